@@ -1,0 +1,55 @@
+#pragma once
+
+// The type number that each message class carries in the packet header.
+namespace MsgType {
+
+enum : int {
+    CLoginRequest = 0x0001,
+    CInRoom = 0x0002,
+    CInSeat = 0x0003,
+    CInHall = 0x0004,
+    CRegister = 0x0005,
+    CQiangdizhu = 0x0006,
+    CUserPlayCard = 0x0007,
+    CSLeaveRoom = 0x0010,
+    CSChat = 0x0020,
+    COpenMall = 0x0021,
+    CMallBuy = 0x0022,
+    CSaveUserInfo = 0x0023,
+    SLoginReply = 0x0050,
+    STableToGet = 0x0051,
+    STableReply = 0x0052,
+    SInSeat = 0x0053,
+    SRegisterReply = 0x0054,
+    SGameStart = 0x0055,
+    QiangdizhuRpy = 0x0056,
+    SUserPlayCardRpy = 0x0057,
+    SPlayerActionRpy = 0x0058,
+    SGameOver = 0x0059,
+    SInRoom = 0x0060,
+    CardInfo = 0x0070,
+    SMallItems = 0x0080,
+    SMallHistroy = 0x0081,
+    SMallBuy = 0x0082,
+    SGetUersInfo = 0x0083,
+    SFindPassWord = 0x0084,
+    SGetDayMoney = 0x0085,
+    SCallCToLeaveGame = 0x0086,
+    CGetUersInfo = 0x1123,
+    CFindPassWord = 0x1124,
+    UerInformationAlias = 0x1125, // parsed like the other number, but never sent or dispatched
+    CGetDayMoney = 0x1126,
+    CQuest = 0x1127,
+    SQuestFinish = 0x1128,
+    CQuestFinish = 0x1129,
+    CNotice = 0x1130,
+    SNotice = 0x1131,
+    CMessageTalk = 0x1132,
+    SMessageTalk = 0x1133,
+    GetDataForSever = 0x1134,
+    GetDataForSQL = 0x1135,
+    UerInformation = 0x1136,
+    CLogout = 0xFFFF,
+};
+
+} // namespace MsgType

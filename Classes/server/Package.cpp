@@ -1,0 +1,117 @@
+#include "server/Package.h"
+
+#include "framework/ZQCheck.h"
+#include "server/MessageDefine.h"
+
+#include <arpa/inet.h>
+
+#include <cstddef>
+#include <cstring>
+
+static_assert(sizeof(PackageHeader) == 10);
+
+namespace {
+
+// The total length that the packet at the start of the bytes announces, once that field has arrived.
+std::optional<unsigned> announcedLength(std::string_view bytes) {
+    constexpr size_t offset = offsetof(PackageHeader, totalLength);
+    uint16_t length;
+    if (bytes.size() < offset + sizeof length)
+        return std::nullopt;
+    std::memcpy(&length, bytes.data() + offset, sizeof length);
+    return ntohs(length);
+}
+
+} // namespace
+
+bool PackageWriter::writeWithData(const void* data, unsigned size, unsigned short type) {
+    if (size > kMaxPackageBody)
+        return false;
+    const PackageHeader header{
+        {'B', 'F'}, htons(static_cast<uint16_t>(size + kPackageOverhead)), htons(type)};
+    _dataWithHeader.reserve(size + kPackageOverhead);
+    _dataWithHeader.assign(reinterpret_cast<const char*>(&header), sizeof header)
+        .append(static_cast<const char*>(data), size)
+        .append(kPackageTrailer);
+    return true;
+}
+
+const char* PackageWriter::package() const {
+    return _dataWithHeader.empty() ? nullptr : _dataWithHeader.data();
+}
+
+unsigned PackageWriter::packageSize() const {
+    ZQCheck(!_dataWithHeader.empty() && "not data readed");
+    return static_cast<unsigned>(_dataWithHeader.size());
+}
+
+unsigned PackageWriter::dataSize() const {
+    return packageSize() - kPackageOverhead;
+}
+
+void PackageReader::readFromHeader(const PackageHeader* packet, bool networkOrder) {
+    ZQCheck(_dataWithHeader.empty() && "already readed data");
+    ZQCheck(packet && "header is null");
+    PackageHeader header = *packet;
+    if (networkOrder) {
+        header.totalLength = ntohs(header.totalLength);
+        header.type = ntohs(header.type);
+    }
+    ZQCheck(header.totalLength >= kPackageOverhead);
+    _dataWithHeader.assign(reinterpret_cast<const char*>(packet), header.totalLength);
+    std::memcpy(_dataWithHeader.data(), &header, sizeof header);
+}
+
+const char* PackageReader::getData(unsigned& size) const {
+    if (_dataWithHeader.empty())
+        return nullptr;
+    size = header()->totalLength - kPackageOverhead;
+    return _dataWithHeader.data() + sizeof(PackageHeader);
+}
+
+PackageHeader PackageReader::getHeader() const {
+    ZQCheck(!_dataWithHeader.empty());
+    return *header();
+}
+
+const PackageHeader* PackageReader::header() const {
+    return _dataWithHeader.empty() ? nullptr : reinterpret_cast<const PackageHeader*>(_dataWithHeader.data());
+}
+
+WholePackets wholePackets(std::string_view bytes) {
+    WholePackets whole;
+    while (const auto length = announcedLength(bytes)) {
+        whole.malformed = *length < kPackageOverhead;
+        if (whole.malformed || *length > bytes.size())
+            break;
+        whole.size += *length;
+        bytes.remove_prefix(*length);
+    }
+    return whole;
+}
+
+std::vector<MessagePtr> decodePackets(std::string_view bytes) {
+    std::vector<MessagePtr> messages;
+    for (bytes = bytes.substr(0, wholePackets(bytes).size); !bytes.empty();) {
+        PackageReader reader;
+        reader.readFromHeader(reinterpret_cast<const PackageHeader*>(bytes.data()), true);
+        const PackageHeader header = reader.getHeader();
+        unsigned bodySize = 0;
+        const char* body = reader.getData(bodySize);
+        messages.push_back(MessageDefine::shared()->parseSerilized(body, bodySize, header.type));
+        bytes.remove_prefix(header.totalLength);
+    }
+    return messages;
+}
+
+std::optional<std::string> encodePacket(const MessageLite& message) {
+    // The runtime itself checks the required fields only in its debug build.
+    std::string body;
+    if (!message.IsInitialized() || !message.SerializeToString(&body))
+        return std::nullopt;
+    const auto type = static_cast<unsigned short>(MessageDefine::shared()->typeOfMessage(&message));
+    PackageWriter writer;
+    if (!writer.writeWithData(body.data(), static_cast<unsigned>(body.size()), type))
+        return std::nullopt;
+    return std::string(writer.package(), writer.packageSize());
+}

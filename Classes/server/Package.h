@@ -1,0 +1,81 @@
+#pragma once
+
+#include "server/Message.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A packet is this header, the serialised message and the trailer "IT". On the wire the two numbers are
+// big-endian. The record is packed because a packet may start at any byte of a receive buffer.
+struct [[gnu::packed]] PackageHeader {
+    char magic[2];
+    uint16_t totalLength = 0;
+    uint16_t type = 0;
+    char reserved[4] = {};
+};
+
+inline constexpr std::string_view kPackageTrailer = "IT";
+inline constexpr unsigned kPackageOverhead = sizeof(PackageHeader) + kPackageTrailer.size();
+inline constexpr unsigned kMaxPackageBody = UINT16_MAX - kPackageOverhead;
+
+// Frames one outgoing packet.
+class PackageWriter {
+public:
+    // False, with nothing written, for a body longer than kMaxPackageBody.
+    bool writeWithData(const void* data, unsigned size, unsigned short type);
+
+    const char* package() const;
+    unsigned packageSize() const;
+    unsigned dataSize() const;
+
+private:
+    std::string _dataWithHeader;
+};
+
+// Takes one received packet apart. Only the length and the type are read; the other fields are not checked.
+class PackageReader {
+public:
+    // The whole packet must lie behind the pointer: see wholePackets.
+    void readFromHeader(const PackageHeader* packet, bool networkOrder);
+
+    // Null, with size untouched, before a packet was read.
+    const char* getData(unsigned& size) const;
+
+    // The length and the type are in host order.
+    PackageHeader getHeader() const;
+    const PackageHeader* header() const;
+
+private:
+    std::string _dataWithHeader;
+};
+
+// Gathers received bytes, and keeps the start of a split packet until the rest arrives.
+class RecvBuffer {
+public:
+    void recieve(const char* data, unsigned len) { _bytes.append(data, len); }
+    void discard(unsigned len) { _bytes.erase(0, len); }
+
+    const char* buffer() const { return _bytes.data(); }
+    unsigned size() const { return static_cast<unsigned>(_bytes.size()); }
+    std::string_view bytes() const { return _bytes; }
+
+private:
+    std::string _bytes;
+};
+
+struct WholePackets {
+    unsigned size = 0;      // how many bytes they fill
+    bool malformed = false; // an impossible length follows them, so no later packet can be found
+};
+
+// Measures the complete packets at the start of the bytes.
+WholePackets wholePackets(std::string_view bytes);
+
+// One entry for each complete packet at the start of the bytes: its message, or null if it yields none.
+std::vector<MessagePtr> decodePackets(std::string_view bytes);
+
+// The message's packet; nothing when a required field is unset or the body is too long to frame.
+std::optional<std::string> encodePacket(const MessageLite& message);
