@@ -6,6 +6,7 @@ down. Fragments are joined with `+` or `group`.
 
 import hashlib
 import math
+import random
 from typing import NamedTuple
 from xml.sax.saxutils import escape
 
@@ -157,8 +158,6 @@ def fading(colour, opacity=1):
 
 def text(words, x, y, size, fill=IVORY, font=PLAIN, anchor="middle", spacing=0, **style):
     """One line of text, whose middle (not its baseline) is at height y."""
-    if anchor == "middle":
-        x += spacing / 2
     return element(
         "text",
         escape(words),
@@ -210,7 +209,7 @@ def button_outline(width, height, radius=None, **style):
     return rect(margin, margin / 2, width - 2 * margin, tall, tall / 2 if radius is None else radius, **style)
 
 
-def button(width, height, caption="", tone=JADE_TONE, size=None, radius=None):
+def button(width, height, caption="", tone=JADE_TONE, size=None, radius=None, shine=0.5):
     """A glossy button that fills the given size; a pill unless it is given a corner radius."""
     unit = height * 0.04
     corner = height * 0.44 if radius is None else radius
@@ -219,7 +218,7 @@ def button(width, height, caption="", tone=JADE_TONE, size=None, radius=None):
         x, y = unit + inset, unit / 2 + inset
         return rect(x, y, width - 2 * x, height - y - bottom, corner - inset, **style)
 
-    gloss = linear((0, WHITE, 0.6), (0.48, WHITE, 0.1), (0.5, WHITE, 0))
+    gloss = linear((0, WHITE, shine), (0.48, WHITE, shine / 6), (0.5, WHITE, 0))
     body = (
         button_outline(width, height, radius, fill=tone.edge, filter=shadow(unit, unit * 0.55, 0.55))
         + face(unit * 0.35, unit * 3.3, fill=GILT)
@@ -264,11 +263,31 @@ def corners(width, height, inset, size, colour=GOLD, **style):
     )
 
 
+def frame(width, height, radius=16, fill=WOOD, trim=1):
+    """A rosewood board with a gold edge, whose thickness `trim` scales."""
+    edge = inset_rect(width, height, 2.5 * trim, radius, fill=fill, stroke=GILT, stroke_width=2.6 * trim)
+    return inset_rect(width, height, 0, radius, fill=ROSEWOOD_DARK) + edge
+
+
+def grain(width, height, inset, scale=1):
+    """Faint wavering lines that make a flat fill read as wood."""
+    chance = random.Random(1)
+    half = width / 2 - inset
+    lines, y = [], inset + 6 * scale
+    while y < height - inset - 6 * scale:
+        bend, drift = chance.uniform(-5, 5) * scale, chance.uniform(-2, 2) * scale
+        outline = f"M{inset:g} {y:.1f}q{half / 2:g} {bend:.1f} {half:g} {drift:.1f}t{half:g} {-drift:.1f}"
+        colour, strength = chance.choice(((BLACK, 0.13), (BLACK, 0.08), ("#c9784a", 0.05)))
+        lines.append(stroke(outline, colour, chance.uniform(0.5, 2) * scale, stroke_opacity=strength))
+        y += chance.uniform(2, 7) * scale
+    return "".join(lines)
+
+
 def panel(width, height, radius=16, fill=WOOD, trim=1):
-    """A rosewood panel with a gold edge and corner brackets. `trim` scales the edge and brackets."""
+    """A `frame` with wood grain, an inlaid line and corner brackets."""
     return (
-        inset_rect(width, height, 0, radius, fill=ROSEWOOD_DARK)
-        + inset_rect(width, height, 2.5 * trim, radius, fill=fill, stroke=GILT, stroke_width=2.6 * trim)
+        frame(width, height, radius, fill, trim)
+        + grain(width, height, 8 * trim, trim)
         + inset_rect(width, height, 7 * trim, radius, fill="none", stroke=GOLD, stroke_width=0.7 * trim, opacity=0.35)
         + corners(width, height, 12 * trim, 22 * trim, opacity=0.6)
     )
