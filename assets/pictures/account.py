@@ -4,10 +4,10 @@ from pipeline import picture
 
 from . import icons
 from .kit import (
-    BLUE_TONE, GILT, GOLD, GOLD_TONE, GREY_TONE, IVORY, JADE_TONE, PAPER, PLAIN, RED_TONE, ROSEWOOD_DARK, WHITE, WOOD,
-    WOOD_TONE, button, circle, coin, frame, group, inset_rect, lettering, linear, panel, place, plaque, radial, rect,
+    BLUE_TONE, GILT, GOLD_TONE, GREY_TONE, IVORY, JADE_TONE, PLAIN, RED_TONE, WHITE, WOOD_TONE, frame, lettering,
+    linear, panel, place, plaque,
 )
-from .widgets import blank_button, hint, flanking_clouds, labelled_field, masked_buttons, medallion, square_picture
+from .widgets import blank_button, flanking_clouds, hint, labelled_field, masked_buttons, medallion, square_picture
 
 # These are shown at half their size or less, so their captions are as large as will fit.
 masked_buttons(

@@ -10,10 +10,8 @@ SPINNER_SPOKES = 12
 
 
 def spinner():
-    spokes = (
-        place(0, 0, stroke("M0-17V-23", GOLD_LIGHT, 4), rotate=360 * k / SPINNER_SPOKES, opacity=(k + 1) / SPINNER_SPOKES)
-        for k in range(SPINNER_SPOKES)
-    )
+    shares = ((index + 1) / SPINNER_SPOKES for index in range(SPINNER_SPOKES))
+    spokes = (place(0, 0, stroke("M0-17V-23", GOLD_LIGHT, 4), rotate=360 * share, opacity=share) for share in shares)
     return circle(0, 0, 28, fill=JADE_DARK, opacity=0.75) + "".join(spokes) + coin(0, 0, 12)
 
 

@@ -4,10 +4,10 @@ from pipeline import picture
 
 from . import icons
 from .kit import (
-    BLACK, LACQUER, path, rect, BLUE_TONE, GOLD, GOLD_TONE, JADE_DARK, JADE_TONE, RED_TONE, button, circle, cloud, coin, frame,
-    group, inset_rect, lettering, panel, place, radial, rule, shadow, well,
+    BLACK, BLUE_TONE, GOLD, GOLD_TONE, JADE_DARK, JADE_TONE, LACQUER, RED_TONE, button, circle, cloud, coin, frame,
+    group, inset_rect, lettering, panel, path, place, radial, rect, rule, shadow, well,
 )
-from .widgets import button_pair, caption, flanking_clouds, hint, medallion, paper, titled_panel
+from .widgets import button_pair, caption, flanking_clouds, hint, medallion, titled_panel
 
 NOTICE_STRETCH = 1.2
 

@@ -246,7 +246,8 @@ def fret(length, height, colour=GOLD, **style):
     """A band of the key pattern that starts at the origin and runs to the right."""
     keys = max(1, round(length / (height * 1.25)))
     across, up = length / keys / 5, height / 4
-    key = f"v{-4 * up:g}h{4 * across:g}v{3 * up:g}h{-2 * across:g}v{-up:g}h{across:g}v{-up:g}h{-2 * across:g}v{3 * up:g}h{4 * across:g}"
+    turns = ((-4, 4), (3, -2), (-1, 1), (-1, -2), (3, 4))
+    key = "".join(f"v{down * up:g}h{right * across:g}" for down, right in turns)
     return path(f"M0 {height:g}" + key * keys, fill="none", stroke=colour, stroke_width=height / 9, **style)
 
 
@@ -308,7 +309,11 @@ def rule(x, y, length, thickness=1.2, opacity=0.7):
 def plaque(words, x, y, width, height, fill=LACQUER):
     """A lacquered title board centred on (x, y)."""
     half, tall, notch = width / 2 - 2, height / 2 - 2, height * 0.22
-    side = f"q0 {notch:g} {notch:g} {notch:g}q{notch * 1.2:g} {tall - notch:g} 0 {2 * (tall - notch):g}q{-notch:g} 0 {-notch:g} {notch:g}"
+    side = (
+        f"q0 {notch:g} {notch:g} {notch:g}"
+        f"q{notch * 1.2:g} {tall - notch:g} 0 {2 * (tall - notch):g}"
+        f"q{-notch:g} 0 {-notch:g} {notch:g}"
+    )
     end = half - notch * 1.6
     wing = f"M-1 {-tall:g}H{end:g}{side}H-1"
     board = path(wing, fill=fill, stroke=GILT, stroke_width=height * 0.055, stroke_linejoin="round")

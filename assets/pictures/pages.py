@@ -4,8 +4,8 @@ from pipeline import picture
 
 from . import icons
 from .kit import (
-    BLUE_TONE, CINNABAR, GILT, GOLD, GOLD_LEAF, GOLD_TONE, JADE_TONE, LACQUER, RED_TONE, ROSEWOOD_DARK, WOOD, WOOD_TONE,
-    frame, fret, lettering, linear, panel, path, place, plaque, rect, rule, star, well,
+    BLUE_TONE, CINNABAR, GILT, GOLD_LEAF, GOLD_TONE, JADE_TONE, LACQUER, RED_TONE, ROSEWOOD_DARK, WOOD, frame, fret,
+    lettering, linear, panel, path, place, plaque, rect, rule, star, well,
 )
 from .widgets import button_pair, hint, medallion, paper, square_picture, text_field, titled_panel
 

@@ -5,8 +5,8 @@ from pipeline import picture
 from . import icons
 from .kit import (
     BLACK, BLUE_TONE, CINNABAR_DARK, DISPLAY, GILT, GOLD, GOLD_LEAF, GOLD_LIGHT, GOLD_TONE, IVORY, JADE_TONE, LACQUER,
-    PAPER, PLAIN, RED_TONE, ROSEWOOD_DARK, WHITE, WOOD, button, circle, coin, fading, frame, lettering,
-    linear, path, place, radial, rect, rule, shadow, stroke, text, well,
+    PAPER, PLAIN, RED_TONE, ROSEWOOD_DARK, WHITE, WOOD, button, circle, coin, fading, frame, lettering, linear, path,
+    place, radial, rect, rule, shadow, stroke, text, well,
 )
 from .widgets import flanking_clouds, masked_buttons
 
@@ -94,7 +94,8 @@ picture("room_hud_nothand.png", 44, 26, lettering("不出", 21, 12, 19, COOL_LEA
 
 def ready_mark():
     band = rect(0, 3, 92, 28, fill=fading(BLACK, 0.55)) + rule(0, 3, 92) + rule(0, 31, 92)
-    return band + place(22, 17, icons.tick(), scale=0.36) + lettering("准备", 55, 16, 21, font=DISPLAY, weight=0.02, spacing=1)
+    words = lettering("准备", 55, 16, 21, font=DISPLAY, weight=0.02, spacing=1)
+    return band + place(22, 17, icons.tick(), scale=0.36) + words
 
 
 def prime_time_badge():

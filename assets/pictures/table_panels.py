@@ -6,8 +6,8 @@ from pipeline import picture
 
 from . import icons
 from .kit import (
-    BRUSH, GILT, GOLD, GOLD_TONE, JADE_TONE, LACQUER, PLAIN, RED_TONE, WHITE, WOOD_TONE, button, coin, frame,
-    lettering, linear, panel, place, rect, rule, text, well,
+    BRUSH, GILT, GOLD, GOLD_TONE, JADE_TONE, LACQUER, PLAIN, RED_TONE, WHITE, WOOD_TONE, button, coin, frame, lettering,
+    linear, panel, place, rect, rule, text, well,
 )
 from .widgets import caption, flanking_clouds, hint, masked_buttons, medallion, titled_panel
 
@@ -60,7 +60,7 @@ masked_buttons(("continue.png", "继续", GOLD_TONE), ("leave.png", "离开", JA
 
 
 def chat_tab(emblem, words, tone):
-    face = place(6, 3, button(134, 52, tone=tone, radius=12)) + place(46 if len(words) < 3 else 33, 26, emblem, scale=0.44)
+    face = place(6, 3, button(134, 52, tone=tone, radius=12)) + place(72 - 13 * len(words), 26, emblem, scale=0.44)
     return 146, 60, face + lettering(words, 91, 26, 22, tone.caption, tone.edge, PLAIN, weight=0.02, spacing=2)
 
 

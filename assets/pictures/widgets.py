@@ -4,7 +4,8 @@ from pipeline import picture
 
 from .kit import (
     BLACK, BRUSH, GILT, GOLD, GOLD_LIGHT, INK, IVORY, JADE_TONE, PAPER, ROSEWOOD_DARK, WHITE, button, button_outline,
-    circle, cloud, ellipse, frame, group, inset_rect, lettering, linear, panel, place, plaque, radial, rect, shadow, text,
+    circle, cloud, ellipse, frame, group, inset_rect, lettering, linear, panel, place, plaque, radial, rect, shadow,
+    text,
 )
 
 # The size of "button_null.png", and so of every button that the game shades with it.
