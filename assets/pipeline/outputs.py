@@ -2,8 +2,9 @@
 
 import hashlib
 import json
+import multiprocessing
 import os
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 from typing import Callable, NamedTuple
 
@@ -39,6 +40,10 @@ def _write_atomically(path, content):
     partial.replace(path)
 
 
+def _make(folder, name):
+    _write_atomically(folder / name, _outputs[name].make())
+
+
 def _read_manifest(folder):
     try:
         return json.loads((folder / MANIFEST).read_text())
@@ -56,17 +61,18 @@ def update(folder: Path):
     # Forgetting the old digests first keeps the manifest true if this run is interrupted.
     pending = {name: None for name in _outputs if name not in made}
     _write_atomically(folder / MANIFEST, json.dumps(made | pending).encode())
+
     failures = []
-
-    def make(name):
-        try:
-            _write_atomically(folder / name, _outputs[name].make())
-            made[name] = _outputs[name].digest
-        except AssetError as error:
-            failures.append(f"{name}: {error}")
-
-    with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
-        list(pool.map(make, pending))
+    # Forked workers inherit the registered outputs, which could not be pickled.
+    with ProcessPoolExecutor(len(os.sched_getaffinity(0)), multiprocessing.get_context("fork")) as pool:
+        # The slowest files, the sounds, are registered last and so start first.
+        jobs = {name: pool.submit(_make, folder, name) for name in reversed(pending)}
+        for name, job in jobs.items():
+            try:
+                job.result()
+                made[name] = _outputs[name].digest
+            except AssetError as error:
+                failures.append(f"{name}: {error}")
     _write_atomically(folder / MANIFEST, json.dumps(pending | made).encode())
     if failures:
         raise AssetError("\n".join(sorted(failures)))
