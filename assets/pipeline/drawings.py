@@ -81,24 +81,28 @@ def picture(name, width, height, body):
 
 
 def sheet(plist_name, frames):
-    """Registers a sprite sheet of (name, width, height, body) frames: the .plist, and a .png beside it."""
+    """Registers a sprite sheet of (name, width, height, body) frames: the .plist, and a .png beside it.
+
+    Frames that are drawn alike share one rectangle of the texture.
+    """
     frames = [Frame(*frame) for frame in frames]
     drawings.extend(frames)
-    frames.sort(key=lambda frame: -frame.height)
-    sizes = [frame.pixels() for frame in frames]
+    distinct = sorted({frame.document(): frame for frame in frames}.values(), key=lambda frame: -frame.height)
+    sizes = [frame.pixels() for frame in distinct]
     area = sum((width + FRAME_PADDING) * (height + FRAME_PADDING) for width, height in sizes)
     corners, size = arrange(sizes, 1.1 * math.sqrt(area), FRAME_PADDING)
 
+    corner_of = {frame.document(): corner for frame, corner in zip(distinct, corners)}
     entries = {}
-    for frame, (x, y), (width, height) in zip(frames, corners, sizes):
+    for frame in frames:
         if frame.name in entries:
             raise AssetError(f"{plist_name} has two frames named {frame.name}")
-        entries[frame.name] = {"frame": "{{%d,%d},{%d,%d}}" % (x, y, width, height)}
+        entries[frame.name] = {"frame": "{{%d,%d},{%d,%d}}" % (*corner_of[frame.document()], *frame.pixels())}
     texture = PurePosixPath(plist_name).with_suffix(".png")
     data_file(plist_name, plistlib.dumps({"frames": entries, "metadata": {"textureFileName": texture.name}}))
 
     def render():
-        body = "".join(frame.placed(*corner) for frame, corner in zip(frames, corners))
+        body = "".join(frame.placed(*corner) for frame, corner in zip(distinct, corners))
         return rasterize(Frame(texture.name, *size, body).document(scale=1))
 
-    output(str(texture), (frames, corners, size, FONT_SETTINGS.read_text()), render)
+    output(str(texture), (distinct, corners, size, FONT_SETTINGS.read_text()), render)
