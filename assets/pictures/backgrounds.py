@@ -6,7 +6,7 @@ from . import cards, people
 from .cartoon import both_sides, glow, ground_shadow, rays, sparkle, squash
 from .effects import bomb
 from .kit import (BLACK, BRUSH, CINNABAR_DARK, GOLD, GOLD_LIGHT, IVORY, JADE_LIGHT, ROSEWOOD_DARK, circle, clip,
-                  cloud, coin, ellipse, fading, group, lettering, linear, panel, place, plaque, radial, rect, text)
+                  cloud, coin, ellipse, fading, group, lettering, linear, panel, path, place, plaque, radial, rect, stroke, text)
 from .scenery import HEIGHT, WIDTH, lantern, parlour, teacup, teapot, tiles, veranda, vignette, wash
 from .treasure import ingot, mound, stack
 
@@ -26,7 +26,7 @@ def felt_table(top, x_radius, y_radius, *inlay):
     weave = tiles(2, 2, rect(0, 0, 1, 1), rect(1, 1, 1, 1))
     light = radial((0, "#2b8f68"), (0.45, "#1b6b4e"), (0.8, "#124a37"), (1, "#0b3326"), centre=(0.5, 0.36), radius=0.56)
     rim_shadow = "".join(line(19, BLACK, width, 0.1) for width in (6, 12, 20, 30))
-    felt = group(ring(19, fill=light), wash(clouds, 0.055), wash(weave, 0.05), line(40, GOLD, 1.2, 0.3), line(44, GOLD, 0.6, 0.22),
+    felt = group(ring(19, fill=light), wash(clouds, 0.045), wash(weave, 0.05), line(25, JADE_LIGHT, 0.8, 0.3),
                  *inlay, rim_shadow, clip_path=clip(ring(19)))
     wood = linear((0, "#3f190c"), (0.3, "#7d381a"), (0.5, "#a5552a"), (0.7, "#7d381a"), (1, "#3f190c"), towards=(1, 0))
     rim = (ring(-5, fill=BLACK, opacity=0.3) + ring(0, fill=wood, stroke=ROSEWOOD_DARK, stroke_width=1.5)
@@ -38,7 +38,7 @@ def card_table():
     rings = group(circle(0, 0, 128, stroke_width=2.5), circle(0, 0, 121), fill="none", stroke=BLACK)
     emblem = place(400, 236, squash(1, 0.52, rings), text(TITLE, 0, 0, 58, BLACK, BRUSH, spacing=4),
                    both_sides(place(185, 2, cloud(BLACK, 3), scale=0.8)), opacity=0.15)
-    room = place(0, -46, parlour()) + wash("#1a0a05", 0.58) + lantern(177, 22, 0.62) + lantern(623, 22, 0.62)
+    room = place(0, -46, parlour()) + wash("#1a0a05", 0.52) + lantern(177, 22, 0.62) + lantern(623, 22, 0.62)
     return room + felt_table(40, 530, 300, emblem) + vignette(0.45)
 
 
@@ -77,12 +77,21 @@ def splash():
     players = place(140, 252, landlord_playing(), scale=1.42, rotate=3) + place(676, 256, farmer_playing(), scale=1.38, rotate=-3)
     stakes = (ground_shadow(150, 462, 220) + stack(96, 452, 5) + stack(190, 450, 3) + ingot(142, 466, 0.9)
               + ground_shadow(668, 460, 190) + teapot(690, 460, 0.95) + teacup(606, 462, 0.9))
-    return (veranda(moon=(640, 96)) + lantern(96, 78, 0.9) + lantern(730, 74, 0.8) + rays(400, 140, 330, "#ffdf90", 0.5, 18)
-            + glow(400, 140, 230, "#ffb040", 0.55) + players + felt_table(378, 900, 260) + stakes + vignette(0.4) + place(400, 148, crest()))
+    return (veranda(moon=(640, 96)) + lantern(96, 78, 0.9) + lantern(730, 74, 0.8) + rays(400, 140, 270, "#ffdf90", 0.5, 18)
+            + glow(400, 140, 230, "#ffb040", 0.55) + players + felt_table(378, 900, 260) + stakes + vignette(0.4) + place(400, 156, crest()))
+
+
+def carpet():
+    def edge(inset):
+        return f"M{92 + inset} {374 + inset / 2}H{708 - inset}L{772 - inset * 1.3} {470 - inset * 0.6}H{28 + inset * 1.3}Z"
+
+    pile = radial("#a82a1e", "#6e150e", radius=0.6)
+    return (place(0, 3, path(edge(-3), opacity=0.35)) + path(edge(0), fill=pile) + stroke(edge(7), GOLD, 2, opacity=0.6)
+            + stroke(edge(14), GOLD, 0.8, opacity=0.45))
 
 
 def hall():
-    return (veranda(moon=(288, 104)) + lantern(208, 62, 0.7, "茶") + lantern(40, 84, 0.8) + lantern(764, 84, 0.8) + vignette(0.4)
+    return (veranda(moon=(232, 70)) + wash("#0a1020", 0.15) + carpet() + lantern(32, 66, 0.75) + lantern(770, 66, 0.75) + vignette(0.4)
             + place(400, 52, title(50)))
 
 

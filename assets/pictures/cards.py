@@ -31,7 +31,7 @@ GLYPHS = {
     "7": "M0 0H15Q7.5 9 5.5 21",
     "8": "M7.5 9.5C-.8 9.5-.8 0 7.5 0S15.8 9.5 7.5 9.5C-2.5 9.5-2.5 21 7.5 21S17.5 9.5 7.5 9.5Z",
     "9": "M2.5 20C10 23.5 14.7 17 14.7 7.5C14.7-2.5 0-2.5 0 6.8C0 15 12 15 14.5 8",
-    "10": "M-1 2L1.5 0V21M14.5 0C6.5 0 6.5 21 14.5 21S22.5 0 14.5 0Z",
+    "10": "M-1.2 1.8L1 0V21M15 0C6.5 0 6.5 21 15 21S23.5 0 15 0Z",
     "J": "M6 0H15M12 0V14.5C12 23 1 23 .5 15.5",
     "Q": "M8 0C-3 0-3 20.5 8 20.5S19 0 8 0ZM8.5 14.5L16.5 22",
     "K": "M1 0V21M14.5 0L1.5 13M6.5 8.5L15.5 21",
@@ -65,7 +65,7 @@ def back():
 
 
 def index(rank, ink):
-    return place(3.6, 3, stroke(GLYPHS[rank], ink, 4.3))
+    return place(3.6, 3, stroke(GLYPHS[rank], ink, 4.5))
 
 
 def joker_index(ink):
@@ -80,7 +80,7 @@ def pip(suit, size):
 
 def figure(bust):
     """A bust that stands on the card's lower edge, clear of the index."""
-    return group(place(32, 42, bust, scale=0.41), clip_path=clip(path(box(0, -10, FIGURE_WIDTH, FIGURE_HEIGHT + 10, 4))))
+    return group(place(35.5, 44, bust, scale=0.38), clip_path=clip(path(box(0, -10, FIGURE_WIDTH, FIGURE_HEIGHT + 10, 4))))
 
 
 def card(rank, suit):
@@ -89,7 +89,7 @@ def card(rank, suit):
     if rank in COURT:
         picture = _in_figure_corner(COURT[rank](ROBES["r" if ink == RED else "b"]))
     else:
-        picture = place(30, 57, pip(suit, 42))
+        picture = place(34, 61, pip(suit, 38))
     return FRONT + place(5, 5, index(rank, ink)) + place(7, 35, pip(suit, 19)) + picture
 
 
@@ -115,7 +115,7 @@ def frames():
     yield "card_block.png", WIDTH, HEIGHT, inset_rect(WIDTH, HEIGHT, 0, CORNER, fill="#12305a", opacity=0.36)
     for suit in SUITS:
         yield f"room_color_s{suit}.png", 19, 19, pip(suit, 19)
-        yield f"room_color_b{suit}.png", 42, 42, pip(suit, 42)
+        yield f"room_color_b{suit}.png", 38, 38, pip(suit, 38)
     for colour, ink in INKS.items():
         for rank in RANKS:
             yield f"room_card_{colour}{rank}.png", 28, 28, index(rank, ink)

@@ -25,11 +25,11 @@ def straight(step):
     for position, rank in enumerate(("10", "J", "Q", "K", "A")[:2 * step + 2]):
         lift = 6 * max(0, 1 - abs(position - 2 * (step - 2)) / 2)
         face = place(-cards.WIDTH / 2, -cards.HEIGHT / 2, cards.card(rank, "heart"))
-        run += place(24 + 14.5 * position, 38 - lift + (position - 2) ** 2 * 0.7, face, scale=0.36, rotate=7 * (position - 2))
+        run += place(22 + 14 * position, 38 - lift + (position - 2) ** 2 * 0.7, face, scale=0.36, rotate=7 * (position - 2))
     reach = min(170, 75 * (step + 1))
-    wind = rect(0, 16, reach, 42, fill=fading("#ffc23c", 0.5)) + "".join(
+    wind = ellipse(reach / 2, 37, reach / 2, 30, fill=radial((0.3, "#ffc23c", 0.75), (1, "#ffc23c", 0))) + "".join(
         rect((x + 24 * step) % 90, y, 80, 1.2, fill=fading(WHITE, 0.9)) for x, y in ((0, 15), (50, 22), (25, 52), (70, 58)))
-    word = place(131, 36, shout("顺子", 0, 0, 33), scale=(0, 0.6, 1.12, 1, 1.04, 1)[step]) if step else ""
+    word = place(130, 36, shout("顺子", 0, 0, 32), scale=(0, 0.6, 1.12, 1, 1.04, 1)[step]) if step else ""
     glints = sparkle(20 + 27 * step, 12, 6) + sparkle(150 - 22 * step, 60, 4)
     return group(wind, run, word, glints, opacity=0.5 if step == 5 else 1)
 

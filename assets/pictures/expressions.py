@@ -100,8 +100,9 @@ def dizzy(pose):
 
 def rich(pose):
     rain = "".join(place(x, 11 + (start + 15 * pose) % 60, squash((1, 0.6, 0.3, 0.6)[(pose + start) % 4], 1, coin(0, 0, 8.5)))
-                   for x, start in ((11, 0), (27, 33), (72, 2), (89, 23)))
-    return rain + bun(eyes(coin(0, 0, 10.5 + pose % 2)), faces.grin(15, 15), place(0, -7, people.skullcap(), scale=0.72), stretch=0.03 * (pose % 2) - 0.03)
+                   for x, start in ((10, 0), (15, 33), (84, 2), (90, 39)))
+    cap = place(0, -7, people.skullcap(), scale=0.72)
+    return bun(eyes(coin(0, 0, 10.5 + pose % 2)), faces.grin(15, 15), cap, stretch=0.03 * (pose % 2) - 0.03) + rain
 
 
 def praise(pose):

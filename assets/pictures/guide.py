@@ -22,28 +22,29 @@ ROOM_BUTTONS = "".join(centred(*centre, rooms.WIDTH, rooms.HEIGHT, button) for c
 DOCK_BUTTONS = "".join(centred(*centre, *DOCK[f"hall_dock_{name}.png"]) for name, centre in DOCK_CENTRES.items())
 
 
-def note(x, y, width, heading, *lines, tip):
+def note(x, y, width, heading, words, tip):
     """A speech bubble centred on (x, y), whose tail points at `tip`."""
-    height = 44 + 23 * len(lines)
+    height = 66
     top = y - height / 2
     root = top + 4 if tip[1] < y else top + height - 4
     across = min(max(tip[0], x - width / 2 + 28), x + width / 2 - 28)
     outline = box(x - width / 2, top, width, height, 13)
     tail = f"M{across - 12:g} {root:g}L{tip[0]} {tip[1]}L{across + 12:g} {root:g}Z"
-    words = (text(line, x, top + 50 + 23 * row, 16, INK) for row, line in enumerate(lines))
     return (cord(outline + tail, GOLD, 4, 1.2) + inked(tail, IVORY, 0) + inked(outline, IVORY, 0)
-            + lettering(heading, x, top + 22, 21, CINNABAR, None, weight=0.02) + "".join(words))
+            + lettering(heading, x, top + 22, 21, CINNABAR, None, weight=0.02) + text(words, x, top + 49, 16, INK))
 
 
-def page(dimmed, lit, prompt, prompt_at):
+def page(lit, prompt, prompt_at):
     hint = place(*prompt_at, rect(-130, -15, 260, 30, fill=fading(BLACK, 0.75)), text(prompt, 0, 0, 17, GOLD_LIGHT))
-    return hall() + dimmed + wash("#0c0608", 0.74) + lit + hint
+    return hall() + wash("#0c0608", 0.62) + lit + hint
 
 
 def choosing_a_room():
-    frame = rect(38, 100, 724, 230, 18, fill=GOLD, fill_opacity=0.14, stroke=GOLD, stroke_width=2.5, stroke_dasharray="10 7")
-    advice = note(440, 398, 520, "点击一个场次，马上开始斗地主", "金币达到场次下方的“准入金”即可入座，越往右底分越高。", "第一次玩，就从新手场开始吧！", tip=(150, 326))
-    return page(DOCK_BUTTONS, frame + ROOM_BUTTONS + place(96, 410, people.lass(), scale=0.95) + advice, "点击任意位置继续（1/2）", (440, 464))
+    frame = rect(38, 100, 724, 268, 18, fill=GOLD, fill_opacity=0.14, stroke=GOLD, stroke_width=2.5, stroke_dasharray="10 7")
+    advice = note(440, 412, 540, "点击一个场次，马上开始斗地主", "金币达到“准入金”即可入座。第一次玩，就从新手场开始吧！", tip=(440, 366))
+    plates = "".join(rect(x - 58, 330, 116, 30, 8, fill=INK, stroke=GOLD) + text(words, x, 345, 16, GOLD_LIGHT)
+                     for (x, _), words in zip(ROOM_CENTRES, ("准入金最低", "准入金较低", "准入金较高", "准入金最高")))
+    return page(frame + ROOM_BUTTONS + plates + place(104, 428, people.lass(), scale=0.85) + advice, "点击任意位置继续（1/2）", (440, 464))
 
 
 def using_the_dock():
@@ -54,7 +55,7 @@ def using_the_dock():
              + note(200, 330, 176, "赚金币", "免费获得金币", tip=(200, 384))
              + note(400, 330, 196, "个人信息", "查看金币，修改昵称", tip=(400, 384))
              + note(600, 330, 176, "兑话费", "用金币兑换奖品", tip=(600, 384)))
-    return page(ROOM_BUTTONS, halos + DOCK_BUTTONS + notes, "点击任意位置进入大厅（2/2）", (400, 243))
+    return page(halos + DOCK_BUTTONS + notes, "点击任意位置进入大厅（2/2）", (400, 243))
 
 
 picture("game_gide_1.jpg", WIDTH, HEIGHT, choosing_a_room())

@@ -153,9 +153,9 @@ def robot(hat):
 def king(colour):
     beard = hair("M-40 6Q-32 22-16 19H16Q32 22 40 6C44 40 16 52 0 70C-16 52-44 40-40 6Z", shine("M-10 40L-4 56M10 40L4 56", 1.5, 0.25))
     whisker = inked("M0 16Q14 11 28 27Q12 27 0 21Z", HAIR, 1.2)
-    beads = both_sides(*(stroke(f"M{x}-62V-30", BRAID, 1.5) + jewel(x, -46, 3.2, SILK) + jewel(x, -37, 3.2) + jewel(x, -28, 3.2, SILK) for x in (43, 52)))
+    beads = both_sides(stroke("M43-62V-30", LINE, 1.5), jewel(43, -50, 3.8, SILK), jewel(43, -41, 3.8), jewel(43, -32, 3.8, SILK))
     crown = (solid("M-40-16L-30-60H30L40-16Q0-28-40-16Z", BRAID, cord("M-42-21Q0-33 42-21", colour, 7, 1.3)) + jewel(0, -44, 8, SILK)
-             + solid("M-58-60L-48-73H48L58-60Z", colour, stroke("M-58-62H58", BRAID, 3), depth=1))
+             + solid("M-48-60L-40-73H40L48-60Z", colour, stroke("M-48-62H48", BRAID, 3), depth=1))
     return (robe(colour) + head(ROUND_HEAD, SKIN) + beard + inked(oval(0, 26, 7, 4), "#e8756a", 1) + both_sides(whisker)
             + faces.eyes(faces.open_eye()) + faces.brows(14, 4.6) + nose(SKIN, 4.6) + beads + crown)
 

@@ -4,7 +4,7 @@ from pipeline import picture
 
 from . import faces, people
 from .cartoon import both_sides, darker, glow, inked, lighter, rays, solid, sparkle
-from .kit import (CINNABAR_DARK, GILT, GOLD, LACQUER, ROSEWOOD_DARK, clip, group, inset_rect, lettering, place,
+from .kit import (CINNABAR_DARK, GILT, GOLD, GOLD_DARK, IVORY, LACQUER, PAPER, ROSEWOOD_DARK, clip, group, inset_rect, lettering, linear, place,
                   radial, rect, stroke)
 
 SIDE = 140
@@ -49,6 +49,7 @@ for name, figure, backdrop in (
 picture("room_photo_defaultmale.png", SIDE, SIDE, GUEST)
 picture("login_info_photo.png", SIDE, SIDE, GUEST)
 picture("playerinfo_photo.png", 2 * SIDE, 2 * SIDE, place(0, 0, GUEST, scale=2))
+picture("room_hud_nameplate.png", 190, 42, rect(1.5, 1.5, 187, 39, 19.5, fill=linear(IVORY, PAPER), stroke=GOLD_DARK, stroke_width=2.5))
 picture("room_hud_landlord.png", 44, 92, landlord_tag())
 picture("room_result_landlordwin2.png", 360, 110, victory_banner("地主胜利", people.landlord(LAUGHING), people.SILK))
 picture("room_result_peasantwin2.png", 360, 110, victory_banner("农民胜利", people.farmer(LAUGHING), "#23966a"))

@@ -9,7 +9,7 @@ from .kit import (BLACK, CINNABAR_DARK, GILT, GOLD, GOLD_LIGHT, ROSEWOOD_DARK, W
 WIDTH, HEIGHT = 800, 480
 LAMPLIGHT = "#ffb454"
 TIMBER = "#2b130b"
-HORIZON = 300
+HORIZON = 262
 
 
 def wash(paint, opacity=1):
@@ -25,7 +25,7 @@ def tiles(width, height, *drawing):
     return Definition("pattern", *drawing, width=width, height=height, patternUnits="userSpaceOnUse")
 
 
-def lantern(x, y, scale=1, word="福"):
+def lantern(x, y, scale=1):
     """A lit silk lantern, on a cord long enough to reach the ceiling."""
     silk = radial("#ffe39a", "#ff8a3c", "#e23a22", "#9c1710", centre=(0.5, 0.55), radius=0.58)
     ribs = "".join(ellipse(0, 0, radius, 26, fill="none", stroke="#a82010", stroke_width=0.9, opacity=0.5) for radius in (11, 21, 29))
@@ -33,7 +33,7 @@ def lantern(x, y, scale=1, word="福"):
     caps = "".join(rect(-13, top, 26, 7, 2, fill=GILT, stroke=CINNABAR_DARK) for top in (-30, 23))
     return place(x, y, glow(0, 0, 105, LAMPLIGHT, 0.5), stroke(f"M0 {-y / scale:g}V40", "#8a5a24", 1.6), fringe, circle(0, 39, 3.6, fill=GOLD),
                  inked(oval(0, 0, 34, 26), silk, 1.2, CINNABAR_DARK), ribs, caps,
-                 lettering(word, 0, 0, 25, "#8c160c", None, weight=0.02), scale=scale)
+                 lettering("福", 0, 0, 25, "#8c160c", None, weight=0.02), scale=scale)
 
 
 def lattice_window(x, y, width, height):
@@ -93,8 +93,8 @@ def lake(moon):
     wisps = "".join(rect(moon[0] + x, moon[1] + y, length, 5, 2.5, fill=fading("#ffe3c8", 0.45)) for x, y, length in ((-80, 12, 110), (-20, 21, 120)))
     water = rect(0, HORIZON, WIDTH, HEIGHT - HORIZON, fill=linear((0, "#d99c7c"), (0.14, "#4d6684"), (0.5, "#16304a")))
     ripples = "".join(rect(dice.uniform(0, WIDTH), HORIZON + dice.uniform(3, 70), dice.uniform(30, 90), 1.3, fill=fading("#ffe3b0", 0.5)) for _ in range(60))
-    return (sky + stars + disc + wisps + _peaks(3, "#55688e", 190, 9) + _peaks(11, "#2f4e6e", 135, 8) + _peaks(5, "#1c3850", 80, 7)
-            + water + ripples + _pagoda(580, 296, 0.95) + _pagoda(215, 299, 0.5))
+    return (sky + stars + disc + wisps + _peaks(3, "#55688e", 170, 9) + _peaks(11, "#2f4e6e", 135, 8) + _peaks(5, "#1c3850", 80, 7)
+            + water + ripples + _pagoda(580, HORIZON - 4, 0.9) + _pagoda(220, HORIZON - 1, 0.5))
 
 
 def plum_branch():
@@ -111,12 +111,12 @@ def balustrade(top, bottom):
     return place(0, top, rect(0, 0, WIDTH, tall, fill=panel), rect(0, -5, WIDTH, 10, fill=linear("#b0622f", "#5a2a14", TIMBER)), rect(0, tall - 6, WIDTH, 8, fill=TIMBER))
 
 
-def veranda(moon=(510, 112)):
+def veranda(moon):
     """The tea house's open side: the lake between two red pillars."""
     bracket = path("M-366 28H-250V40H-280V54H-310V70H-336V96H-352V124H-366M-280 28V40H-322V54H-310M-336 70H-352V40H-338V28M-366 54H-322M-352 96H-366M-336 54V70",
                    fill="none", stroke=TIMBER, stroke_width=4.5)
-    side = place(-380, 128, plum_branch(), rotate=-8, scale=0.9) + bracket + pillar(-382, 378, 38)
-    return lake(moon) + floor(368) + balustrade(318, 368) + place(400, 0, both_sides(side)) + beam()
+    side = place(-380, 128, plum_branch(), rotate=-8, scale=0.9) + bracket + pillar(-382, 334, 38)
+    return lake(moon) + floor(322) + balustrade(278, 322) + place(400, 0, both_sides(side)) + beam()
 
 
 def parlour():

@@ -78,6 +78,7 @@ HEAPS = (
     chest(0, -2, 0.95, "#9a5428") + coin(52, -9, 14),
     chest(0, -12, 1.1, SILK) + mound(-42, 8, 3) + mound(42, 8, 3) + ingot(0, 10, 0.75),
 )
+HEAP_SCALES = (1.6, 1.45, 1.25, 1.12, 1.15, 1.06, 1.15, 1.08)
 
 
 def showcase(thing, scale=1.15, shining=False):
@@ -87,7 +88,7 @@ def showcase(thing, scale=1.15, shining=False):
 
 
 for number, heap in enumerate(HEAPS, 1):
-    picture(f"shop_coins{number}.png", SIDE, SIDE, showcase(heap, {1: 1.6, 2: 1.45, 3: 1.25}.get(number, 1.12)))
+    picture(f"shop_coins{number}.png", SIDE, SIDE, showcase(heap, HEAP_SCALES[number - 1]))
 picture("mark_gift.png", SIDE, SIDE, showcase(gift()))
 picture("common_bag.png", SIDE, SIDE, showcase(bag(0, 0)))
 picture("common_bag_flash.png", SIDE, SIDE, showcase(bag(0, 0), shining=True))
