@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+struct Color {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 255;
+
+    constexpr bool operator==(const Color&) const = default;
+};
+
+namespace colors {
+inline constexpr Color White{255, 255, 255};
+inline constexpr Color Black{0, 0, 0};
+inline constexpr Color Red{255, 0, 0};
+inline constexpr Color Yellow{255, 255, 0};
+inline constexpr Color Blue{0, 0, 255};
+inline constexpr Color Transparent{0, 0, 0, 0};
+} // namespace colors
+
+} // namespace engine

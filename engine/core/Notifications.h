@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "engine/core/Object.h"
+
+#include <string_view>
+
+// Named broadcasts on the engine's thread.
+namespace engine::notifications {
+
+// Posted when the application has returned from the background.
+inline constexpr std::string_view cameToForeground = "event_come_to_foreground";
+// Posted when the director is reset at the end of a run, after it has let go of its scenes.
+inline constexpr std::string_view stageCleared = "stage_cleared";
+
+// The observer is not kept alive, and its subscriptions end with it.
+void subscribe(Object* observer, std::string_view name, Callback<Object*> handler);
+void unsubscribe(Object* observer, std::string_view name);
+void post(std::string_view name, Object* payload = nullptr);
+
+} // namespace engine::notifications

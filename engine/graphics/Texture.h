@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/graphics/Image.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Canvas;
+
+// Picture files and render textures hold this many pixels to the point.
+inline constexpr float pictureDensity = 2;
+
+// A picture that never changes. It knows its size and how to come by its pixels, and gets them only when
+// it is first drawn, so pictures that are never seen cost neither time nor memory.
+class Texture : public Object {
+public:
+    Texture(PixelSize pixels, float density, std::function<Image()> makeImage, std::string name = {});
+    // The picture that the canvas has recorded.
+    explicit Texture(const Canvas& canvas);
+    ~Texture() override;
+
+    // In points.
+    Size size() const { return {pixels_.width / density_, pixels_.height / density_}; }
+    PixelSize pixelSize() const { return pixels_; }
+    // The file it comes from; empty for a rendered picture.
+    const std::string& name() const { return name_; }
+    // The canvas it was made from, if any.
+    const Canvas* recording() const { return recording_.get(); }
+
+private:
+    friend class Renderer;
+    struct Upload;
+
+    PixelSize pixels_;
+    float density_;
+    std::string name_;
+    std::function<Image()> makeImage_;
+    std::unique_ptr<Canvas> recording_;
+    mutable std::shared_ptr<Upload> upload_;
+};
+
+// The textures of the picture files, by name.
+class TextureCache {
+public:
+    static TextureCache& shared();
+
+    // Never null: a missing or unreadable file is reported and stands as a placeholder.
+    Texture* texture(std::string_view file);
+    // Forgets the textures that nothing else holds. The director does this after each scene change.
+    void removeUnused();
+    // Has every texture fetch its pixels anew when it is next drawn.
+    void reloadAll();
+
+private:
+    std::map<std::string, Ref<Texture>, std::less<>> textures_;
+};
+
+// A loud chequered square that stands in for the named picture.
+Ref<Texture> makePlaceholderTexture(std::string_view name);
+
+} // namespace engine

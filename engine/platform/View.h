@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/graphics/Image.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+class Canvas;
+class Window;
+
+// There is no display, or no OpenGL. The text says so in words meant for the player.
+class DisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The window, and the design area that is shown whole in it, with borders where their shapes differ.
+// Everything but the drawing itself also works while no window is open.
+class View {
+public:
+    static View& shared();
+
+    // In points; 800 × 480 at first.
+    Size designSize() const { return designSize_; }
+    void setDesignSize(Size size) { designSize_ = size; }
+
+    // In pixels; 1280 × 768 at first. Setting it resizes an open window.
+    Size frameSize() const { return frameSize_; }
+    void setFrameSize(Size size);
+
+    void setTitle(std::string title) { title_ = std::move(title); }
+    // A picture of the assets, for the window's icon.
+    void setIcon(std::string file) { icon_ = std::move(file); }
+
+    // The design area in the frame, in pixels from the top left, and how many of them make a point.
+    Rect viewport() const;
+    float density() const;
+    // Between pixels of the frame, from the top left, and world points.
+    Point toWorld(Point pixel) const;
+    Point toPixel(Point world) const;
+
+    // Opens the window, unless it is open. Throws DisplayError.
+    void open();
+    void close();
+    bool isOpen() const { return window_ != nullptr; }
+
+    // Hands the window's waiting events to the dispatchers, the application and the director.
+    void pumpEvents();
+    // Draws the director's scene, unless it looks as it did the last time; says whether it drew.
+    bool drawFrame();
+    // Has the next frame drawn even if nothing changed.
+    void invalidate();
+    // Draws the scene and reads the whole frame back. The window must be open.
+    Image capture();
+
+private:
+    friend class InputMethod;
+    friend class TextureCache;
+
+    View();
+    ~View();
+
+    Canvas record() const;
+
+    Size designSize_{800, 480};
+    Size frameSize_{1280, 768};
+    std::string title_;
+    std::string icon_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Canvas> shown_;
+};
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/graphics/Texture.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+// Given to the director in place of its destination, it brings that scene in gradually. The destination
+// enters the stage at the start. At the end the old scene leaves, and then the destination is told that
+// its enter transition has ended. Both take touches meanwhile.
+class Transition : public Scene {
+public:
+    Transition(float duration, Scene* destination) : duration_(duration), destination_(destination) {}
+
+    float duration() const { return duration_; }
+    Scene* destination() const { return destination_; }
+
+    // Records the picture at a progress from 0 to 1. The origin is null before the first scene.
+    virtual void compose(Canvas& canvas, Scene* origin, float progress) = 0;
+
+private:
+    float duration_;
+    Ref<Scene> destination_;
+};
+
+// The old scene fades to black, then the new one fades in.
+class FadeTransition : public Transition {
+public:
+    using Transition::Transition;
+    void compose(Canvas& canvas, Scene* origin, float progress) override;
+};
+
+// The new scene shows through the old one more and more.
+class CrossFadeTransition : public Transition {
+public:
+    using Transition::Transition;
+    void compose(Canvas& canvas, Scene* origin, float progress) override;
+
+private:
+    Ref<Texture> destinationPicture_;
+};
+
+} // namespace engine
