@@ -31,8 +31,10 @@ def oval(x, y, x_radius, y_radius=None):
 def box(x, y, width, height, radius):
     """The outline of a rounded rectangle."""
     across, down, arc = width - 2 * radius, height - 2 * radius, f"a{radius:g} {radius:g} 0 0 1"
-    return (f"M{x + radius:g} {y:g}h{across:g}{arc} {radius:g} {radius:g}v{down:g}{arc} {-radius:g} {radius:g}"
-            f"h{-across:g}{arc} {-radius:g} {-radius:g}v{-down:g}{arc} {radius:g} {-radius:g}Z")
+    return (
+        f"M{x + radius:g} {y:g}h{across:g}{arc} {radius:g} {radius:g}v{down:g}{arc} {-radius:g} {radius:g}"
+        f"h{-across:g}{arc} {-radius:g} {-radius:g}v{-down:g}{arc} {radius:g} {-radius:g}Z"
+    )
 
 
 def inked(outline, fill, pen=2, line=LINE):
@@ -92,7 +94,9 @@ def rays(x, y, radius, colour=WHITE, opacity=0.25, count=14):
 
 
 def sparkle(x, y, size, colour="#fffbe0"):
-    return place(x, y, path("M0-10Q1.2-1.2 10 0Q1.2 1.2 0 10Q-1.2 1.2-10 0Q-1.2-1.2 0-10Z", fill=colour), scale=size / 10)
+    return place(
+        x, y, path("M0-10Q1.2-1.2 10 0Q1.2 1.2 0 10Q-1.2 1.2-10 0Q-1.2-1.2 0-10Z", fill=colour), scale=size / 10
+    )
 
 
 def puff(x, y, radius, colour, line=None, **style):

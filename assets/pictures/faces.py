@@ -13,8 +13,11 @@ SQUEEZED_EYE = stroke("M6-6L-6 0L6 5", LINE, 3.2)
 
 
 def open_eye(iris="#8a4a22", lashes=False):
-    eye = (ellipse(0, 0, 6.2, 7.8, fill=linear("#1c0c08", "#2a130b", iris), stroke=LINE, stroke_width=1)
-           + circle(-1.8, -3, 2.5, fill=WHITE) + circle(2.3, 3.2, 1.1, fill=WHITE, opacity=0.85))
+    eye = (
+        ellipse(0, 0, 6.2, 7.8, fill=linear("#1c0c08", "#2a130b", iris), stroke=LINE, stroke_width=1)
+        + circle(-1.8, -3, 2.5, fill=WHITE)
+        + circle(2.3, 3.2, 1.1, fill=WHITE, opacity=0.85)
+    )
     return eye + (stroke("M-7.5-3Q-4-10 2-8.5Q6-7 7.5-3", LINE, 2.2) if lashes else "")
 
 
@@ -24,7 +27,9 @@ def staring_eye(size=8, pupil=2.6, look=0):
 
 def sly_eye(look=0):
     white = "M-8-3H8Q8 7 0 7T-8-3Z"
-    pupil = group(circle(look, 0, 4.6, fill=LINE), circle(look - 1.5, -0.5, 1.3, fill=WHITE), clip_path=clip(path(white)))
+    pupil = group(
+        circle(look, 0, 4.6, fill=LINE), circle(look - 1.5, -0.5, 1.3, fill=WHITE), clip_path=clip(path(white))
+    )
     return inked(white, WHITE, 1.4) + pupil + stroke("M-9-3H9", LINE, 2.8)
 
 
@@ -53,7 +58,8 @@ def _open_mouth(outline, width, top, bottom):
 
 
 def grin(width=13, drop=14, top=18):
-    outline = f"M{-width} {top}Q0 {top + 3} {width} {top}C{width} {top + drop * 1.3:g} {-width} {top + drop * 1.3:g} {-width} {top}Z"
+    low = top + drop * 1.3
+    outline = f"M{-width} {top}Q0 {top + 3} {width} {top}C{width} {low:g} {-width} {low:g} {-width} {top}Z"
     return _open_mouth(outline, width, top, top + drop)
 
 
@@ -74,5 +80,9 @@ def gasp(size=5):
 
 SMIRK = stroke("M-8 23Q3 28 12 18M10 16l4 3", LINE, 2.4)
 QUIVER = stroke("M-11 25q2.7-5 5.5 0t5.5 0t5.5 0t5.5 0", LINE, 2.4)
-GRITTED = inked("M-14 20Q0 15 14 20Q17 30 12 30Q0 27-12 30Q-17 30-14 20Z", WHITE) + stroke("M-7 19V28M0 18V28M7 19V28", LINE, 1.1)
-LIPS = inked("M-7 22Q-3 19.5 0 21Q3 19.5 7 22Q0 31-7 22Z", "#e23b4b", 1, "#8c1d23") + stroke("M-8 21.5Q0 26 8 21.5", "#8c1d23", 1.2)
+GRITTED = inked("M-14 20Q0 15 14 20Q17 30 12 30Q0 27-12 30Q-17 30-14 20Z", WHITE) + stroke(
+    "M-7 19V28M0 18V28M7 19V28", LINE, 1.1
+)
+LIPS = inked("M-7 22Q-3 19.5 0 21Q3 19.5 7 22Q0 31-7 22Z", "#e23b4b", 1, "#8c1d23") + stroke(
+    "M-8 21.5Q0 26 8 21.5", "#8c1d23", 1.2
+)
