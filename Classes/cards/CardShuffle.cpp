@@ -1,0 +1,14 @@
+#include "CardShuffle.h"
+
+#include "CardLists.h"
+
+#include <utility>
+
+CardShuffle::CardShuffle() : CardShuffle(seededFromClock()) {}
+
+CardShuffle::CardShuffle(RandomSource source)
+    : CardDealer({1, Hands, HandSize, BottomSize}, std::move(source)) {}
+
+void CardShuffle::SortVec(CardList* cards) {
+    sortByPoint(*cards);
+}
