@@ -1,0 +1,27 @@
+#pragma once
+
+#include "lobby/missions/MissionTableViewSource.h"
+#include "server/Message.h"
+
+#include <optional>
+#include <vector>
+
+// The daily-mission page. Its class-wide members keep the missions for the whole run; client and server
+// name a mission by its position in that list.
+class MissionScene {
+public:
+    // Replaces the list with that of a CQuest, and always consumes the message.
+    static bool setQuests(const MessageLite* message);
+    // Nothing for a position outside the list. It stays inline, so that the table can ask without
+    // linking the lobby.
+    static std::optional<int> getQuestMoney(int index) {
+        if (index < 0 || index >= std::ssize(missionDataVec))
+            return std::nullopt;
+        return missionDataVec[static_cast<std::size_t>(index)].rewardMoney;
+    }
+    // Marks the missions that the games played have reached, and reports each to the server once.
+    static void checkQuestFinish();
+    static bool sendQuestFinishMsg(int index);
+
+    static inline std::vector<MissionTableViewSource::missionObject> missionDataVec;
+};
