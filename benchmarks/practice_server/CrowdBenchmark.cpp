@@ -1,0 +1,82 @@
+#include "support/ServerProgram.h"
+#include "support/SocketPlayer.h"
+#include "support/TemporaryFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <future>
+#include <list>
+
+namespace {
+
+constexpr int clientCount = 300;
+constexpr int gamesEach = 10;
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+// Returns how long each play waited for its verdict.
+std::vector<Milliseconds> playGames(SocketPlayer& player) {
+    std::vector<Milliseconds> waits;
+    const auto playsOrEnds = [&] {
+        return !player.game.running || (player.isOwnTurn() && player.game.landlord >= 0);
+    };
+    for (int game = 0; game < gamesEach; ++game) {
+        player.ready();
+        // Whoever has lost everything is sent away instead of being dealt to.
+        player.playUntil([&] { return player.game.running || player.table.sentAway; });
+        for (player.playUntil(playsOrEnds); player.game.running; player.playUntil(playsOrEnds)) {
+            const auto cards = player.suggestedPlay();
+            const auto sent = std::chrono::steady_clock::now();
+            if (!player.play(cards))
+                throw std::runtime_error("the server refused a legal play");
+            waits.push_back(std::chrono::steady_clock::now() - sent);
+        }
+    }
+    return waits;
+}
+
+// 300 clients play at once against the real program, which takes no time to think.
+// Aims: 99% of the plays answered within 20 ms, and the server under 50 MiB.
+void crowd(benchmark::State& state) {
+    const auto peoplePerTable = state.range(0);
+    const TemporaryFolder folder;
+    const ServerProgram server({"--port", "0", "--think-ms", "0", "--data-dir", folder.path()});
+
+    // A table is kept to its size by dealing before the next people arrive.
+    std::list<SocketPlayer> players;
+    for (int client = 0; client < clientCount; ++client) {
+        SocketPlayer& player = players.emplace_back(server.port());
+        player.signIn("client " + std::to_string(client));
+        player.enter(0);
+        player.wantsLandlord = client % 3 == 0;
+        if (peoplePerTable == 1) {
+            player.ready();
+            player.await<SGameStart>();
+        }
+    }
+
+    std::vector<Milliseconds> waits;
+    for (auto _ : state) {
+        std::vector<std::future<std::vector<Milliseconds>>> running;
+        for (SocketPlayer& player : players)
+            running.push_back(std::async(std::launch::async, playGames, std::ref(player)));
+        for (auto& each : running)
+            std::ranges::copy(each.get(), std::back_inserter(waits));
+    }
+
+    std::ranges::sort(waits);
+    state.counters["plays"] = static_cast<double>(waits.size());
+    state.counters["median_ms"] = waits[waits.size() / 2].count();
+    state.counters["p99_ms"] = waits[waits.size() * 99 / 100].count();
+    state.counters["server_MiB"] = server.peakMemoryMiB();
+}
+BENCHMARK(crowd)
+    ->ArgName("people_per_table")
+    ->Arg(1)
+    ->Arg(3)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

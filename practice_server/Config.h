@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace practice {
+
+using Log = std::function<void(const std::string& line)>;
+
+void logToStandardError(const std::string& line);
+
+struct Config {
+    std::string address = "127.0.0.1";
+    // 0 takes any free port.
+    uint16_t port = 0;
+    // Holds the accounts; made when it is missing.
+    std::filesystem::path dataDir;
+
+    // The pause before a deal and before each move of a computer player.
+    std::chrono::milliseconds thinkTime{1000};
+    // How long a person may stay silent before the server moves for them. A client's own clock answers a bid
+    // after 11 s and plays after 33 s, so these only catch one that has stopped running.
+    std::chrono::milliseconds bidTimeout{20'000};
+    std::chrono::milliseconds playTimeout{40'000};
+
+    int startingCoins = 5000;
+    // Makes the sequence of deals repeatable.
+    std::optional<uint32_t> shuffleSeed;
+    // Called on the server's thread.
+    Log log = logToStandardError;
+};
+
+} // namespace practice

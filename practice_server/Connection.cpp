@@ -1,0 +1,104 @@
+#include "practice_server/Connection.h"
+
+#include <asio/post.hpp>
+#include <asio/write.hpp>
+
+namespace practice {
+namespace {
+
+constexpr std::string_view packetMagic = "BF";
+
+// A whole game is a few kilobytes; a client this far behind is not reading at all.
+constexpr size_t maxBacklog = 512 * 1024;
+constexpr int socketBufferSize = 64 * 1024;
+
+// Stray text would otherwise pass for the start of a long packet, and be waited for.
+bool mayStartPacket(std::string_view bytes) {
+    return packetMagic.starts_with(bytes.substr(0, packetMagic.size()));
+}
+
+} // namespace
+
+Connection::Connection(asio::ip::tcp::socket socket, Observer& observer, const Log& log)
+    : _socket(std::move(socket)), _observer(observer), _log(log) {}
+
+void Connection::start() {
+    // These fail only when the peer is gone already, which the first read will report.
+    std::error_code ignored;
+    const auto peer = _socket.remote_endpoint(ignored);
+    _peer = peer.address().to_string() + ':' + std::to_string(peer.port());
+    _socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+    _socket.set_option(asio::socket_base::keep_alive(true), ignored);
+    _socket.set_option(asio::socket_base::send_buffer_size(socketBufferSize), ignored);
+    read();
+}
+
+void Connection::send(const MessageLite& message) {
+    if (!_socket.is_open())
+        return;
+    if (_queued.size() > maxBacklog)
+        return drop("it does not read");
+    _queued += encodePacket(message).value();
+    // Posted, so that all that one event has to say goes out in one write.
+    if (!std::exchange(_writePending, true))
+        asio::post(_socket.get_executor(), [self = shared_from_this()] { self->write(); });
+}
+
+void Connection::close() {
+    std::error_code ignored;
+    _socket.close(ignored);
+}
+
+void Connection::drop(const std::string& reason) {
+    if (_socket.is_open())
+        _log("closed the connection of " + _peer + ": " + reason);
+    close();
+}
+
+// However the connection ends, a read fails, and that is the one place where the observer is told.
+void Connection::read() {
+    _socket.async_read_some(asio::buffer(_chunk),
+                            [self = shared_from_this()](std::error_code error, size_t size) {
+                                if (error) {
+                                    self->close();
+                                    self->_observer.onClosed(*self);
+                                } else {
+                                    self->receive(size);
+                                    self->read();
+                                }
+                            });
+}
+
+void Connection::receive(size_t size) {
+    _received.recieve(_chunk.data(), static_cast<unsigned>(size));
+    if (!mayStartPacket(_received.bytes()))
+        return drop("it sent something that is no packet");
+
+    const WholePackets whole = wholePackets(_received.bytes());
+    for (const MessagePtr& message : decodePackets(_received.bytes())) {
+        if (!message)
+            drop("it sent a packet that holds no message");
+        if (!_socket.is_open())
+            return;
+        _observer.onMessage(*this, *message);
+    }
+    _received.discard(whole.size);
+    if (whole.malformed || !mayStartPacket(_received.bytes()))
+        drop("it sent a broken packet header");
+}
+
+void Connection::write() {
+    _writePending = !_queued.empty();
+    if (!_writePending)
+        return;
+    _writing = std::exchange(_queued, {});
+    asio::async_write(_socket, asio::buffer(_writing),
+                      [self = shared_from_this()](std::error_code error, size_t) {
+                          if (error)
+                              self->close();
+                          else
+                              self->write();
+                      });
+}
+
+} // namespace practice

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "practice_server/Config.h"
+#include "server/Package.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+
+#include <array>
+
+namespace practice {
+
+// One client's socket: packets in, messages out, and the other way round.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    // Neither operation is ever called from inside a call to the connection.
+    class Observer {
+    public:
+        virtual void onMessage(Connection& connection, const MessageLite& message) = 0;
+        virtual void onClosed(Connection& connection) = 0;
+
+    protected:
+        ~Observer() = default;
+    };
+
+    Connection(asio::ip::tcp::socket socket, Observer& observer, const Log& log);
+
+    void start();
+    void send(const MessageLite& message);
+    void close();
+    // Closes, and says why in the log.
+    void drop(const std::string& reason);
+
+private:
+    void read();
+    void receive(size_t size);
+    void write();
+
+    asio::ip::tcp::socket _socket;
+    Observer& _observer;
+    const Log& _log;
+    std::string _peer;
+
+    std::array<char, 2048> _chunk;
+    RecvBuffer _received;
+    std::string _queued;
+    std::string _writing;
+    bool _writePending = false;
+};
+
+} // namespace practice

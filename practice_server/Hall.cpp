@@ -1,0 +1,188 @@
+#include "practice_server/Hall.h"
+
+#include "practice_server/Messages.h"
+#include "server/MessageDefine.h"
+
+#include <ctime>
+
+namespace practice {
+namespace {
+
+constexpr size_t maxIdentityBytes = 256;
+
+// Rewards renew at the players' midnight, not at Greenwich's.
+std::chrono::sys_days localToday() {
+    using namespace std::chrono;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return floor<days>(system_clock::from_time_t(now) + seconds(local.tm_gmtoff));
+}
+
+SFindPassWord passwordRefusal() {
+    SFindPassWord reply;
+    reply.set_ret(0);
+    return reply;
+}
+
+} // namespace
+
+void Hall::admit(asio::ip::tcp::socket socket) {
+    const auto connection = std::make_shared<Connection>(std::move(socket), *this, _house.config.log);
+    _guests.emplace(connection.get(), Guest{connection});
+    connection->start();
+}
+
+void Hall::cutConnections() {
+    for (auto& [connection, guest] : _guests) {
+        guest.connection->close();
+        signOut(guest);
+    }
+}
+
+void Hall::onMessage(Connection& connection, const MessageLite& message) {
+    try {
+        dispatch(_guests.at(&connection), message);
+    } catch (const StorageError& error) {
+        connection.drop(error.what());
+    }
+}
+
+void Hall::onClosed(Connection& connection) {
+    signOut(_guests.at(&connection));
+    _guests.erase(&connection);
+}
+
+template <class Request>
+void Hall::serve(Guest& guest, const MessageLite& message) {
+    const auto& request = static_cast<const Request&>(message);
+    if (guest.isSenderOf(request))
+        handle(guest, request);
+}
+
+template <class Request>
+void Hall::serveAtTable(Guest& guest, const MessageLite& message) {
+    const auto& request = static_cast<const Request&>(message);
+    if (const auto seat = guest.seat(); seat && guest.isSenderOf(request))
+        guest.table->handle(*seat, request);
+}
+
+void Hall::dispatch(Guest& guest, const MessageLite& message) {
+    switch (MessageDefine::shared()->typeOfMessage(&message)) {
+    case MsgType::CLoginRequest:
+        return guest.connection->send(signIn(guest, static_cast<const CLoginRequest&>(message)));
+    case MsgType::CFindPassWord: return guest.connection->send(passwordRefusal());
+    case MsgType::CLogout: return serve<CLogout>(guest, message);
+    case MsgType::CInHall: return serve<CInHall>(guest, message);
+    case MsgType::CNotice: return serve<CNotice>(guest, message);
+    case MsgType::CMessageTalk: return serve<CMessageTalk>(guest, message);
+    case MsgType::COpenMall: return serve<COpenMall>(guest, message);
+    case MsgType::GetDataForSever: return serve<GetDataForSever>(guest, message);
+    case MsgType::GetDataForSQL: return serve<GetDataForSQL>(guest, message);
+    case MsgType::CGetDayMoney: return serve<CGetDayMoney>(guest, message);
+    case MsgType::CInRoom: return serve<CInRoom>(guest, message);
+    case MsgType::CSLeaveRoom: return serve<CSLeaveRoom>(guest, message);
+    case MsgType::CInSeat: return serveAtTable<CInSeat>(guest, message);
+    case MsgType::CQiangdizhu: return serveAtTable<CQiangdizhu>(guest, message);
+    case MsgType::CUserPlayCard: return serveAtTable<CUserPlayCard>(guest, message);
+    case MsgType::CSChat: return serveAtTable<CSChat>(guest, message);
+    default: return;
+    }
+}
+
+void Hall::handle(Guest& guest, const CInHall&) {
+    // Some ways back to the hall send no word of leaving.
+    leaveTable(guest);
+    guest.connection->send(roomList());
+}
+
+void Hall::handle(Guest& guest, const CNotice&) {
+    guest.connection->send(noticeList());
+}
+
+void Hall::handle(Guest& guest, const CMessageTalk&) {
+    guest.connection->send(phraseList());
+}
+
+void Hall::handle(Guest& guest, const COpenMall&) {
+    guest.connection->send(goodsList());
+}
+
+void Hall::handle(Guest& guest, const CGetDayMoney&) {
+    const DailyReward reward = _house.accounts.claimDailyReward(*guest.account, localToday());
+    SGetDayMoney reply;
+    reply.set_idaynum(reward.daysInARow);
+    reply.set_isget(reward.alreadyTaken);
+    guest.connection->send(reply);
+}
+
+void Hall::handle(Guest& guest, const CInRoom& request) {
+    leaveTable(guest);
+    Account account = _house.accounts.get(*guest.account);
+    if (request.iroomnum() >= rooms.size() || account.coins < rooms[request.iroomnum()].entryCoins)
+        return guest.connection->send(entryRefusal());
+    guest.table = tableIn(rooms[request.iroomnum()]);
+    guest.table->enter(*guest.connection, std::move(account));
+}
+
+SLoginReply Hall::signIn(Guest& guest, const CLoginRequest& request) {
+    if (request.userimei().empty() || request.userimei().size() > maxIdentityBytes)
+        return signInReply(SignIn::BadIdentity);
+    const AccountId account = _house.accounts.findOrCreate(request.userimei()).id;
+    if (const auto holder = _signedIn.find(account); holder != _signedIn.end()) {
+        if (!request.force())
+            return signInReply(SignIn::AlreadySignedIn);
+        Guest& older = *holder->second;
+        if (&older != &guest)
+            older.connection->close();
+        signOut(older);
+    }
+    signOut(guest);
+    guest.account = account;
+    guest.signInId = ++_lastSignInId;
+    _signedIn[account] = &guest;
+
+    SLoginReply reply = signInReply(SignIn::Accepted);
+    reply.set_bid(guest.signInId);
+    // Read again: ending the older connection may have cost an escape.
+    *reply.mutable_userinfo() = playerRecord(_house.accounts.get(account));
+    return reply;
+}
+
+void Hall::signOut(Guest& guest) {
+    leaveTable(guest);
+    if (const auto account = std::exchange(guest.account, std::nullopt))
+        _signedIn.erase(*account);
+}
+
+void Hall::sendRecord(Guest& guest) {
+    UerInformation record = playerRecord(_house.accounts.get(*guest.account));
+    // The record replaces the one from which a client knows its own seat.
+    if (const auto seat = guest.seat())
+        record.set_iseat(*seat);
+    guest.connection->send(record);
+}
+
+// The table of that room where the most people are waiting, or else a new one.
+std::shared_ptr<Table> Hall::tableIn(const Room& room) {
+    std::erase_if(_tables, [](const auto& table) { return table.expired(); });
+    std::shared_ptr<Table> best;
+    for (const auto& held : _tables) {
+        auto table = held.lock();
+        if (&table->room() == &room && table->hasRoom() && table->people() > (best ? best->people() : 0))
+            best = std::move(table);
+    }
+    if (!best) {
+        best = std::make_shared<Table>(_house, room);
+        _tables.push_back(best);
+    }
+    return best;
+}
+
+void Hall::leaveTable(Guest& guest) {
+    if (const auto seat = guest.seat())
+        guest.table->leave(*seat);
+    guest.table.reset();
+}
+
+} // namespace practice

@@ -1,0 +1,140 @@
+#include "practice_server/PracticeServer.h"
+
+#include "practice_server/Hall.h"
+#include "practice_server/Text.h"
+
+#include <asio/post.hpp>
+#include <asio/use_future.hpp>
+
+#include <cmath>
+#include <thread>
+
+namespace practice {
+namespace {
+
+using asio::ip::tcp;
+
+// Accepting fails when the process is out of file descriptors; trying again at once would only spin.
+constexpr std::chrono::milliseconds acceptRetryDelay{500};
+constexpr float fenPerYuan = 100;
+
+tcp::acceptor listen(asio::io_context& io, const Config& config) {
+    try {
+        return {io, {asio::ip::make_address(config.address), config.port}};
+    } catch (const std::system_error& error) {
+        throw std::runtime_error("cannot listen on " + config.address + " port " +
+                                 std::to_string(config.port) + ": " + error.code().message());
+    }
+}
+
+} // namespace
+
+// All that exists only while the server runs.
+class PracticeServer::Service {
+public:
+    Service(const Config& config, Accounts& accounts)
+        : _log(config.log), _acceptor(listen(_io, config)), _port(_acceptor.local_endpoint().port()),
+          _hall(_io, config, accounts) {
+        accept();
+        _thread = std::thread([this] { _io.run(); });
+    }
+
+    ~Service() {
+        _io.stop();
+        _thread.join();
+    }
+
+    uint16_t port() const { return _port; }
+
+    void cutConnections() {
+        asio::post(_io, asio::use_future([this] { _hall.cutConnections(); })).get();
+    }
+
+private:
+    void accept() {
+        _acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
+            if (error) {
+                _log("cannot accept a connection: " + error.message());
+                _retry.set(acceptRetryDelay, [this] { accept(); });
+            } else {
+                _hall.admit(std::move(socket));
+                accept();
+            }
+        });
+    }
+
+    const Log& _log;
+    asio::io_context _io;
+    tcp::acceptor _acceptor;
+    const uint16_t _port;
+    Alarm _retry{_io};
+    Hall _hall;
+    std::thread _thread;
+};
+
+PracticeServer::PracticeServer(Config config)
+    : _config(std::move(config)),
+      _accounts(std::make_unique<Accounts>(_config.dataDir, _config.startingCoins)) {
+    start();
+}
+
+PracticeServer::~PracticeServer() = default;
+
+void PracticeServer::stop() {
+    const std::lock_guard lock(_mutex);
+    _service.reset();
+}
+
+void PracticeServer::start() {
+    const std::lock_guard lock(_mutex);
+    if (_service)
+        return;
+    _service = std::make_unique<Service>(_config, *_accounts);
+    _config.port = _service->port();
+}
+
+uint16_t PracticeServer::port() const {
+    const std::lock_guard lock(_mutex);
+    return _config.port;
+}
+
+void PracticeServer::cutConnections() {
+    const std::lock_guard lock(_mutex);
+    if (_service)
+        _service->cutConnections();
+}
+
+std::optional<int> PracticeServer::coins(std::string_view identity) {
+    const auto account = _accounts->find(identity);
+    return account ? std::optional(account->coins) : std::nullopt;
+}
+
+bool PracticeServer::rename(std::string_view identity, std::string_view name) {
+    const auto account = _accounts->find(identity);
+    const auto usable = playerName(name);
+    if (!account || !usable)
+        return false;
+    _accounts->rename(account->id, *usable);
+    return true;
+}
+
+std::optional<int> PracticeServer::grantPracticeCoins(std::string_view identity) {
+    return credit(identity, practiceGrant);
+}
+
+std::optional<int> PracticeServer::creditGoods(std::string_view identity, float priceInYuan) {
+    for (const Goods& goods : shopGoods)
+        if (std::lround(priceInYuan * fenPerYuan) == goods.priceInFen)
+            return credit(identity, goods.coins);
+    return std::nullopt;
+}
+
+std::optional<int> PracticeServer::credit(std::string_view identity, int amount) {
+    const auto account = _accounts->find(identity);
+    if (!account)
+        return std::nullopt;
+    _accounts->changeCoins(std::array{CoinChange{account->id, amount}});
+    return amount;
+}
+
+} // namespace practice

@@ -1,0 +1,154 @@
+#include "practice_server/Table.h"
+
+#include "practice_server/ComputerPlayer.h"
+#include "practice_server/Messages.h"
+
+namespace practice {
+
+void Table::handle(int seat, const CQiangdizhu& request) {
+    if (_game)
+        bid(seat, request.isqdz());
+}
+
+void Table::handle(int seat, const CUserPlayCard& request) {
+    const auto action = static_cast<Action>(request.action());
+    // The referee has seen the hand run out and has counted the doublings, so that report is not needed. A
+    // play that crossed the end of the game gets no verdict either: the client has moved on.
+    if (!_game || action == Action::HandEmptied)
+        return;
+
+    std::optional<CardList> cards;
+    if (action == Action::Pass)
+        cards.emplace();
+    else if (action == Action::Play)
+        cards = namedCards(request, _game->hand(seat));
+
+    const bool accepted = cards && play(seat, *cards);
+    tell(seat, playVerdict(accepted));
+    if (accepted) {
+        tellOthers(seat, playNotice(seat, *cards));
+        afterPlay();
+    }
+}
+
+void Table::deal() {
+    refreshRecords();
+    Deal deal = _house.dealer.deal();
+    for (const int seat : allSeats) {
+        _players[seat]->ready = false;
+        tell(seat, dealNotice(deal, seat));
+    }
+    _game.emplace(std::move(deal));
+    _hasPlayed = true;
+    awaitMove();
+}
+
+// A client adds a result to the records that it holds, so it gets fresh ones only once it is done with that.
+void Table::refreshRecords() {
+    SGetUersInfo records;
+    for (const int seat : allSeats) {
+        Player& player = *_players[seat];
+        if (player.person) {
+            const Account stored = _house.accounts.get(player.account.id);
+            player.outdated |= std::exchange(player.account, stored) != stored;
+        }
+        // Only an announcement replaces the coins from which the others' panels start.
+        if (std::exchange(player.outdated, false))
+            announce(seat);
+        *records.add_otheruserinfo() = recordOf(seat);
+    }
+    tellAll(records);
+}
+
+void Table::awaitMove() {
+    const Config& config = _house.config;
+    const auto timeout = _game->phase() == Game::Phase::Bidding ? config.bidTimeout : config.playTimeout;
+    _alarm.set(personAt(_game->turn()) ? timeout : config.thinkTime, [this] { moveUnattended(); });
+}
+
+void Table::moveUnattended() {
+    const int seat = _game->turn();
+    const bool isComputer = !personAt(seat);
+    if (_game->phase() == Game::Phase::Bidding)
+        return bid(seat, isComputer && computerBid(*_game));
+
+    CardList cards = isComputer ? computerPlay(*_game, _house.whim) : leastPlay(*_game);
+    if (!play(seat, cards)) {
+        cards = leastPlay(*_game);
+        play(seat, cards);
+    }
+    // The silent person is told too: it is the only way to learn which card has gone.
+    tellAll(playNotice(seat, cards));
+    afterPlay();
+}
+
+void Table::bid(int seat, bool yes) {
+    if (!_game->bid(seat, yes))
+        return;
+    // Clients read an unchanged ratio as a no, and any other as a yes.
+    const Bidding& bidding = _game->bidding();
+    tellAll(bidNotice(seat, _room.baseCoins << bidding.yesCount(), bidding.isOver()));
+    if (bidding.isOver())
+        tellAll(landlordNotice(bidding.leader()));
+    else if (bidding.isFormality())
+        return bid(bidding.turn(), false);
+    awaitMove();
+}
+
+bool Table::play(int seat, const CardList& cards) {
+    return cards.empty() ? _game->pass(seat) : _game->play(seat, cards);
+}
+
+void Table::afterPlay() {
+    if (_game->phase() == Game::Phase::Over)
+        withAccounts([this] { finish(); });
+    else
+        awaitMove();
+}
+
+void Table::finish() {
+    const bool landlordWon = _game->landlordWon();
+    const Settlement settlement =
+        settleGame(_room, _game->multiplier(), _game->bidding().leader(), landlordWon);
+    endGame(settlement);
+    tellAll(gameOverNotice(landlordWon, settlement.announced));
+
+    for (auto& player : _players) {
+        player->dismissed = player->account.coins < _room.entryCoins;
+        if (player->dismissed && player->person)
+            std::exchange(player->person, nullptr)->send(dismissal());
+    }
+}
+
+void Table::escape(int seat) {
+    const Settlement settlement = settleEscape(_room, seat, _game->isLandlord(seat));
+    endGame(settlement);
+    tellOthers(seat, escapeNotice(seat, settlement.announced));
+}
+
+void Table::endGame(const Settlement& settlement) {
+    _alarm.cancel();
+    _game.reset();
+    std::vector<CoinChange> changes;
+    for (const int seat : allSeats) {
+        Account& account = _players[seat]->account;
+        account.coins = coinsAfter(account.coins, settlement.changes[seat]);
+        if (personAt(seat))
+            changes.push_back({account.id, settlement.changes[seat]});
+    }
+    _house.accounts.changeCoins(changes);
+}
+
+// When the accounts fail, the table breaks up rather than show a result that was never booked.
+void Table::withAccounts(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const StorageError& error) {
+        for (const int seat : allSeats)
+            if (Connection* person = personAt(seat))
+                person->drop(error.what());
+        _players = {};
+    }
+}
+
+} // namespace practice

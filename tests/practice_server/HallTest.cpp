@@ -1,0 +1,193 @@
+#include "ServerFixture.h"
+
+#include "practice_server/Accounts.h"
+
+using namespace testing;
+using namespace std::string_literals;
+
+namespace {
+
+using HallTest = ServerFixture;
+
+TEST_F(HallTest, RefusesAnUnusableIdentityAndASecondSignInUnlessItIsForced) {
+    SocketPlayer& older = signIn("phone");
+    SocketPlayer& newer = connect();
+    EXPECT_EQ(newer.signIn("").ret(), 2u);
+    EXPECT_EQ(newer.signIn(std::string(5000, 'x')).ret(), 2u);
+    EXPECT_EQ(newer.signIn("phone").ret(), 3u);
+    EXPECT_EQ(newer.signIn("phone", true).ret(), 1u);
+    EXPECT_EQ(older.receive(), nullptr);
+
+    newer.send(CLogout());
+    newer.send(CInHall());
+    EXPECT_THAT(unread(newer), IsEmpty());
+    EXPECT_EQ(connect().signIn("phone").ret(), 1u);
+}
+
+TEST_F(HallTest, AnswersWhatTheLobbyAsks) {
+    SocketPlayer& player = signIn("phone");
+
+    const auto rooms = player.ask<STableToGet>(CInHall()).rooms();
+    ASSERT_EQ(rooms.size(), 4);
+    for (int i = 1; i < rooms.size(); ++i) {
+        EXPECT_GT(rooms[i].ioverride(), rooms[i - 1].ioverride());
+        EXPECT_GT(rooms[i].ionlinenum(), rooms[i - 1].ionlinenum());
+        EXPECT_GT(rooms[i].commission(), 0);
+    }
+    const auto notices = player.ask<SNotice>(CNotice());
+    EXPECT_GT(notices.noticedetail_size(), 0);
+    EXPECT_EQ(notices.detailwordcount_size(), notices.noticedetail_size());
+    EXPECT_THAT(player.ask<SMessageTalk>(CMessageTalk()).messagetalk(),
+                Contains("快点吧，我等到花儿都谢了！"));
+
+    EXPECT_FALSE(player.ask<SGetDayMoney>(CGetDayMoney()).isget());
+    GetDataForSQL refresh;
+    refresh.set_imei("phone");
+    EXPECT_EQ(player.ask<UerInformation>(refresh).ibean(), config.startingCoins + 200u);
+
+    player.sendAsItIs(CFindPassWord());
+    EXPECT_NE(player.await<SFindPassWord>().ret(), 1u);
+}
+
+TEST_F(HallTest, CreditsEachOfTheShopsGoodsByItsPrice) {
+    const auto goods = signIn("phone").ask<SMallItems>(COpenMall()).items();
+    ASSERT_FALSE(goods.empty());
+    int coins = config.startingCoins;
+    for (const auto& item : goods) {
+        const float yuan = std::stof(item.price()) / 100.0f;
+        EXPECT_EQ(server().creditGoods("phone", yuan), std::stoi(item.description()));
+        coins += std::stoi(item.description());
+    }
+    EXPECT_EQ(server().creditGoods("phone", 0.01f), std::nullopt);
+    EXPECT_EQ(server().grantPracticeCoins("stranger"), std::nullopt);
+    EXPECT_EQ(server().coins("phone"), coins);
+}
+
+TEST_F(HallTest, RenamesToWhatIsFitToShow) {
+    SocketPlayer& player = signIn("phone");
+    const std::pair<std::string, std::string> cases[] = {
+        {"  小明 ", "小明"},
+        {"a:b\n\0c"s, "abc"},
+        {"\xFF\xC0\x80王\xED\xA0\x80\xE5\xB0", "王"},
+        {"一二三四五六七八九十甲乙丙丁", "一二三四五六七八九十甲乙"},
+        {"'; DROP --", "'; DROP --"},
+    };
+    for (const auto& [typed, shown] : cases) {
+        EXPECT_TRUE(server().rename("phone", typed));
+        EXPECT_FALSE(server().rename("phone", " \t"));
+        EXPECT_EQ(player.ask<UerInformation>(GetDataForSever()).uname(), shown);
+    }
+}
+
+TEST_F(HallTest, RestartsOnTheSamePortWithItsAccountsAndVoidsTheGameInProgress) {
+    SocketPlayer& player = sitDown("phone");
+    server().rename("phone", "阿福");
+    const int granted = server().grantPracticeCoins("phone").value();
+    player.ready();
+    player.await<SGameStart>();
+
+    const uint16_t port = server().port();
+    server().stop();
+    EXPECT_THROW(player.await<SGameOver>(), std::runtime_error);
+    server().start();
+
+    const auto record = SocketPlayer(port).signIn("phone").userinfo();
+    EXPECT_EQ(record.uname(), "阿福");
+    EXPECT_EQ(static_cast<int>(record.ibean()), config.startingCoins + granted);
+}
+
+TEST_F(HallTest, IgnoresRequestsBeforeSignInAndUnderAnothersId) {
+    SocketPlayer& victim = sitDown("victim");
+    SocketPlayer& stranger = connect();
+    SocketPlayer& neighbour = sitDown("neighbour");
+    victim.await<SInRoom>();
+
+    for (SocketPlayer* impostor : {&stranger, &neighbour}) {
+        for (const uint32_t id : {victim.signInId, 0u}) {
+            impostor->signInId = id;
+            impostor->send(CGetDayMoney());
+            impostor->send(GetDataForSever());
+            impostor->ready();
+            impostor->send(CSLeaveRoom());
+            impostor->send(CLogout());
+            EXPECT_THAT(unread(*impostor), IsEmpty());
+        }
+    }
+    EXPECT_THAT(unread(victim), IsEmpty());
+    EXPECT_EQ(server().coins("victim"), config.startingCoins);
+}
+
+TEST_F(HallTest, GarbageEndsThatConnectionAloneWithOneLogLine) {
+    SocketPlayer& bystander = signIn("bystander");
+    const std::string garbage[] = {
+        "GET / HTTP/1.1\r\n\r\n",
+        "BF\0\5\0\1\0\0\0\0IT"s,      // shorter than its own header
+        "BF\0\14\x77\x77\0\0\0\0IT"s, // an unknown type
+        "BF\0\15\0\1\0\0\0\0\xFFIT"s, // a body that does not parse
+        "BF\0\14\0\4\0\0\0\0ITjunk"s, // a good packet first
+    };
+    size_t sent = 0;
+    for (const std::string& bytes : garbage) {
+        SocketPlayer& client = connect();
+        client.sendBytes(bytes);
+        EXPECT_EQ(client.receive(), nullptr);
+        EXPECT_EQ(logLines().size(), ++sent);
+    }
+
+    CInHall request;
+    request.set_bid(bystander.signInId);
+    const std::string packet = encodePacket(request).value();
+    for (const char byte : packet)
+        bystander.sendBytes({&byte, 1});
+    EXPECT_THAT(unread(bystander), ElementsAre("STableToGet"));
+}
+
+TEST_F(HallTest, DropsAClientThatNeverReads) {
+    SocketPlayer& bystander = signIn("bystander");
+    SocketPlayer& deaf = signIn("deaf");
+    CNotice request;
+    request.set_bid(deaf.signInId);
+    const std::string packet = encodePacket(request).value();
+    while (deaf.sendBytes(packet)) {
+    }
+    EXPECT_THAT(logLines(), ElementsAre(HasSubstr("does not read")));
+    EXPECT_EQ(bystander.ask<STableToGet>(CInHall()).rooms_size(), 4);
+}
+
+TEST(AccountsTest, DailyRewardGrowsWithTheDaysInARow) {
+    const TemporaryFolder folder;
+    practice::Accounts accounts(folder.path(), 0);
+    const auto id = accounts.findOrCreate("phone").id;
+    const struct {
+        int day, daysInARow;
+        bool alreadyTaken;
+        int coins;
+    } claims[] = {{100, 1, false, 200},
+                  {100, 1, true, 200},
+                  {101, 2, false, 600},
+                  {99, 2, true, 600},
+                  {103, 1, false, 800}};
+    for (const auto& claim : claims) {
+        const auto reward =
+            accounts.claimDailyReward(id, std::chrono::sys_days(std::chrono::days(claim.day)));
+        EXPECT_EQ(std::tuple(reward.daysInARow, reward.alreadyTaken, accounts.get(id).coins),
+                  std::tuple(claim.daysInARow, claim.alreadyTaken, claim.coins));
+    }
+}
+
+TEST(AccountsTest, BooksAllChangesOrNoneAndKeepsCoinsInRange) {
+    const TemporaryFolder folder;
+    practice::Accounts accounts(folder.path(), 100);
+    const auto poor = accounts.findOrCreate("poor").id;
+    const auto rich = accounts.findOrCreate("rich").id;
+    using Changes = std::vector<practice::CoinChange>;
+
+    EXPECT_THROW(accounts.changeCoins(Changes{{poor, -40}, {rich + 1, 40}}), practice::StorageError);
+    EXPECT_EQ(accounts.get(poor).coins, 100);
+
+    accounts.changeCoins(Changes{{poor, -101}, {rich, INT32_MAX}});
+    EXPECT_EQ(accounts.get(poor).coins, 0);
+    EXPECT_EQ(accounts.get(rich).coins, INT32_MAX);
+}
+
+} // namespace
