@@ -14,7 +14,7 @@ namespace {
 
 // Seat 0 is landlord, as nobody calls.
 Game gameOf(const PerSeat<std::string_view>& hands) {
-    Game game({{cardsOf(hands[0]), cardsOf(hands[1]), cardsOf(hands[2])}});
+    Game game(Deal{{cardsOf(hands[0]), cardsOf(hands[1]), cardsOf(hands[2])}});
     for (const int seat : allSeats)
         game.bid(seat, false);
     return game;

@@ -47,7 +47,7 @@ protected:
 
     TemporaryFolder folder;
     practice::Config config{.dataDir = folder.path(),
-                            .thinkTime{0},
+                            .thinkTime = std::chrono::milliseconds(0),
                             .bidTimeout = std::chrono::hours(1),
                             .playTimeout = std::chrono::hours(1),
                             .shuffleSeed = 1,
