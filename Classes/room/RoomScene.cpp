@@ -1,0 +1,245 @@
+#include "room/RoomScene.h"
+
+#include "common/RoomCardSound.h"
+#include "common/UserData.h"
+#include "engine/scene/Transition.h"
+#include "framework/ZQKeypadDispatcher.h"
+#include "framework/ZQSceneManager.h"
+#include "framework/ZQSceneNames.h"
+#include "room/LobbyAccess.h"
+#include "room/RoomLogic.h"
+#include "room/items/RoomCardAnimation.h"
+#include "room/items/RoomPlayerHUD.h"
+#include "room/layers/BaseLayer.h"
+#include "room/layers/CardLayer.h"
+#include "room/layers/FoursomeCardLayer.h"
+#include "room/layers/ResultPanels.h"
+#include "server/MsgType.pb.h"
+#include "server/MsgTypeNumbers.h"
+#include "server/ZQProtoCall.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float FadeTime = 0.2F;
+constexpr float HandLayersDelay = 1;
+constexpr float RecordTimeout = 10;
+
+constexpr int SettlementZ = 10;
+constexpr int AnimationZ = 100;
+constexpr int AnimationTag = 100;
+constexpr int OverlayZ = 1000;
+
+template <class Part>
+Part* createFor(RoomScene* scene) {
+    Part* part = Part::create();
+    part->scene = scene;
+    return part;
+}
+
+} // namespace
+
+RoomScene::RoomScene() {
+    initNodes();
+}
+
+RoomScene::~RoomScene() {
+    releaseNodes();
+}
+
+void RoomScene::initNodes() {
+    baseLayer = addChild(createFor<BaseLayer>(this));
+
+    cardLayer = createFor<CardLayer>(this);
+    foursomeCardLayer = createFor<FoursomeCardLayer>(this);
+    cardLayerMultiplex = add<LayerMultiplex>({}, std::vector<Node*>{cardLayer, foursomeCardLayer});
+
+    userInfoLayer = create<UserInfomationInGameLayer>(this);
+    userInfoMultiplex =
+        add<LayerMultiplex>({.z = OverlayZ}, std::vector<Node*>{userInfoLayer, create<Layer>()});
+    userInfoLayer->drawOrHideUserInfo(false);
+
+    messageLayer = add<msgLayer>({.z = OverlayZ}, this);
+
+    scheduleOnce(HandLayersDelay, [this] { initPlayerHandLayer(); });
+}
+
+void RoomScene::releaseNodes() {
+    ZQKeypadDispatcher::shared()->popDelegate(this);
+    removeAllChildren();
+}
+
+void RoomScene::initPlayerHandLayer() {
+    for (Ref<Layer>& layer : handForLayers)
+        layer = add<Layer>();
+    handLayersReady = true;
+}
+
+Scene* RoomScene::transition(bool) {
+    return create<FadeTransition>(FadeTime, this);
+}
+
+String* RoomScene::name() {
+    return create<String>(SceneName::Room);
+}
+
+void RoomScene::onStateEnter(String*, Object* entryContext) {
+    const auto* given = dynamic_cast<const Context*>(entryContext);
+    if (!given)
+        return;
+
+    RoomCardSound::GetCardSound()->startBackgroundMusic();
+    context = *given;
+    if (context.mode == SinglePlayer)
+        context.baseCoins = RoomLogic::BaseCoins;
+    baseLayer->showBaseCoins(context.baseCoins);
+    baseLayer->changeBasicDouble(1);
+    ResultPanel::forgetGame();
+
+    if (context.mode == SinglePlayer)
+        createSinglePlayerLogic();
+    else if (context.mode == Online)
+        createOnlineLogic();
+
+    ZQKeypadDispatcher::shared()->pushDelegate(this);
+    commission = context.commission;
+}
+
+void RoomScene::createSinglePlayerLogic() {
+    roomLogic = RoomLogic::create(this);
+    roomLogic->playState = RoomLogic::ReadyToStart;
+    logicKind = SinglePlayer;
+    addChild(roomLogic);
+}
+
+void RoomScene::createOnlineLogic() {
+    threeRoomLogic = ThreeRoomLogic::create(this);
+    cardAnimation = addChild(RoomCardAnimation::create(), {.z = AnimationZ, .tag = AnimationTag});
+    threeRoomLogic->playState = ThreeRoomLogic::ReadyToStart;
+    threeRoomLogic->setIntialVaule(context.baseCoins);
+    threeRoomLogic->setRoomIndex(context.roomIndex);
+    logicKind = Online;
+    addChild(threeRoomLogic);
+}
+
+void RoomScene::onStateResume(String*, Object*) {
+    ZQKeypadDispatcher::shared()->pushDelegate(this);
+}
+
+void RoomScene::onStateSuspend(String*) {
+    ZQKeypadDispatcher::shared()->popDelegate(this);
+}
+
+void RoomScene::onStateLeave(String*) {
+    left = true;
+    ZQKeypadDispatcher::shared()->popDelegate(this);
+}
+
+void RoomScene::onBackKey() {
+    if (!handLayersReady)
+        return;
+    if (userInfoShown)
+        userInfoLayer->drawOrHideUserInfo(false);
+    else if (roomLogic)
+        roomLogic->ConsoleLeaveGame();
+    else if (!threeRoomLogic || threeRoomLogic->leaveGame())
+        ErrroLeaveGame();
+}
+
+void RoomScene::onDidEnterBackground() {
+    if (settlementLayer && settlementLayer->isVisible())
+        settlementLayer->end();
+}
+
+Array<RoomPlayerHUD>& RoomScene::GetPlayVec() {
+    return baseLayer->seatDisplays;
+}
+
+RoomPlayerHUD* RoomScene::seatDisplay(int seat) const {
+    return logicKind == Online ? baseLayer->getPlayer(seat) : baseLayer->seatDisplays.at(seat).get();
+}
+
+void RoomScene::showUserInfoInGame() {
+    userInfoLayer->drawOrHideUserInfo(true);
+}
+
+void RoomScene::ShowThreeCard(const CardList& cards) {
+    baseLayer->getToolBar()->setThreeCard(cards);
+}
+
+void RoomScene::addHandForLayer(Node* node, int seat) {
+    if (handLayersReady)
+        handForLayers.at(seat)->addChild(node);
+}
+
+void RoomScene::removeHandForLayer(int seat) {
+    if (handLayersReady)
+        handForLayers.at(seat)->removeAllChildren();
+}
+
+void RoomScene::removeAllHandForLayer() {
+    for (const SeatIndex seat : AllSeats)
+        removeHandForLayer(seat);
+}
+
+void RoomScene::playCardAnimation(CCardJudge::CardType type) {
+    if (cardAnimation)
+        cardAnimation->playAnimationZQ(type);
+}
+
+void RoomScene::addSettlemenLayer() {
+    removeChild(settlementLayer);
+    settlementLayer = addChild(SettlementLayer::createWithScene(this), {.z = SettlementZ});
+    baseLayer->getToolBar()->resetThreeCard();
+}
+
+void RoomScene::addSettlemenLayerAfter(float delay) {
+    scheduleOnce("settlement", delay, [this] { addSettlemenLayer(); });
+}
+
+void RoomScene::addRunAwaySetLayer() {
+    removeChild(runAwaySetLayer);
+    runAwaySetLayer = addChild(RunAwaySetLayer::createWithScene(this));
+}
+
+void RoomScene::prepareNextGame() {
+    cardLayer->removeAllCards();
+    cardLayer->removeAllChildren();
+    if (roomLogic) {
+        baseLayer->getToolBar()->resetThreeCard();
+        roomLogic->JudgePlayLogic(RoomLogic::Deal);
+    }
+    if (threeRoomLogic)
+        threeRoomLogic->JudgePlayLogic(ThreeRoomLogic::NextGame);
+}
+
+void RoomScene::ErrroLeaveGame() {
+    if (!left)
+        ZQSceneManager::shared()->popSceneWithContext(nullptr);
+}
+
+void RoomScene::playerCanNotJoinThisRoom() {
+    ErrroLeaveGame();
+    removeAllChildren();
+}
+
+// The scene that opened the table sees that the connection is down and offers to restore it.
+void RoomScene::onNetworkInterruption() {
+    ErrroLeaveGame();
+    UserData::datashared()->SetLoged(false);
+}
+
+void RoomScene::playerBeKicked(Object*, bool) {
+    ErrroLeaveGame();
+}
+
+void RoomScene::updateMyData() {
+    GetDataForSever request;
+    request.set_bid(signInId());
+    ZQProtoCallWithRpy::call(
+        RecordTimeout, request, MsgType::UerInformation, [](ZQNetError* error, MessageLite* reply) {
+            if (!error)
+                UserData::datashared()->setUserInformation(*static_cast<UerInformation*>(reply));
+        });
+}

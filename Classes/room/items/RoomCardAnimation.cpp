@@ -1,0 +1,86 @@
+#include "room/items/RoomCardAnimation.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int NodeZ = 999;
+constexpr Point Middle{0.5F, 0.5F};
+constexpr Point TakeOff{0.9F, 0.6F};
+constexpr float FlightTime = 1;
+constexpr float StraightFrameTime = 0.2F;
+constexpr float FrameTime = 0.1F;
+
+Array<SpriteFrame> numberedFrames(const std::string& prefix, int first, int last) {
+    Array<SpriteFrame> frames;
+    for (int number = first; number <= last; ++number)
+        frames.emplace_back(spriteFrame(prefix + std::to_string(number) + ".png"));
+    return frames;
+}
+
+} // namespace
+
+RoomCardAnimation* RoomCardAnimation::create() {
+    return engine::create<RoomCardAnimation>();
+}
+
+void RoomCardAnimation::initZQ() {
+    SpriteFrameCache::shared().addSheet("cardAnimation.plist");
+    frameLists[CCardJudge::Straight] = numberedFrames("staright0", 0, 5);
+    frameLists[CCardJudge::Airplane] = numberedFrames("plan_", 4, 14);
+    SpriteFrameCache::shared().addSheet("pack_anim_bomb.plist");
+    frameLists[CCardJudge::Bomb] = numberedFrames("bomb_anim_", 1, 12);
+}
+
+void RoomCardAnimation::playAnimationZQ(CCardJudge::CardType type) {
+    if (!node)
+        node = add<Sprite>({.at = windowSize().at(0.5F, 0.7F), .z = NodeZ});
+
+    switch (type) {
+    case CCardJudge::Straight: playJunkoAnim(); break;
+    case CCardJudge::Airplane:
+    case CCardJudge::AirplaneWithSingles:
+    case CCardJudge::AirplaneWithPairs: playPlaneAnim(); break;
+    case CCardJudge::Bomb:
+    case CCardJudge::Rocket: playBombAnim(); break;
+    default: break;
+    }
+}
+
+void RoomCardAnimation::playJunkoAnim() {
+    show(Middle, framesOf(CCardJudge::Straight, StraightFrameTime));
+    node->setScale(2);
+}
+
+// The frames are those of the banner; the airplane that tows it is a picture of its own.
+void RoomCardAnimation::playPlaneAnim() {
+    show(TakeOff, actions::moveBy(FlightTime, windowSize().at(-0.6F, 0)));
+    node->add<Sprite>({.anchor = anchor::BottomRight}, spriteFrame("plan_2.png"));
+    node->runAction(framesOf(CCardJudge::Airplane, FrameTime));
+}
+
+void RoomCardAnimation::playBombAnim() {
+    show(Middle, framesOf(CCardJudge::Bomb, FrameTime));
+}
+
+TimedAction* RoomCardAnimation::framesOf(CCardJudge::CardType type, float frameTime) const {
+    const Array<SpriteFrame>& frames = frameLists.at(type);
+    // Until the action's first step, the node would still show the previous animation's last frame.
+    node->setFrame(frames.front());
+    return actions::animate(engine::create<Animation>(frames, frameTime));
+}
+
+void RoomCardAnimation::show(Point place, TimedAction* action) {
+    node->stopAllActions();
+    node->place({.at = windowSize().at(place.x, place.y), .visible = true});
+    node->runAction(actions::sequence({action, actions::call([this] { animFinishCall(); })}));
+}
+
+void RoomCardAnimation::animFinishCall() {
+    node->stopAllActions();
+    node->place({.scale = 1, .visible = false});
+    node->removeAllChildren(Cleanup::No);
+}

@@ -1,0 +1,133 @@
+#include "room/layers/CardLayer.h"
+
+#include "common/RoomCardSound.h"
+#include "engine/scene/Director.h"
+#include "framework/ZQLog.h"
+#include "room/RoomLogic.h"
+#include "room/items/RoomCardView.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+constexpr Rect SweepArea{0, 0, 800, 150};
+constexpr Rect TapArea{0, 0, 800, 100};
+constexpr Rect UnselectArea{0, 100, 800, 150};
+constexpr unsigned UnselectTouchSize = 200;
+
+CardList inOrder(CardList cards, bool sorted) {
+    if (sorted)
+        std::ranges::sort(cards, HandCards::orderCompare(true));
+    return cards;
+}
+
+} // namespace
+
+RoomScene::CardLayer* RoomScene::CardLayer::create() {
+    return engine::create<CardLayer>();
+}
+
+void RoomScene::CardLayer::initNode() {
+    halfCardWidth = RoomCardView::size().width / 2;
+    createDragGesture(SweepArea);
+    clickGesture = ZQGestureRecClick::create(TapArea);
+    clickGesture->setTarget([this](const ZQGestureRecClick::Context& click) { onClickGesture(click); });
+    unselectGesture = ZQGestureRecClick::create(UnselectArea);
+    unselectGesture->setTarget([this](const ZQGestureRecClick::Context&) { onUnselectGesture(); });
+    unselectGesture->setTouchSize(UnselectTouchSize);
+}
+
+void RoomScene::CardLayer::onEnterStage() {
+    HandLayer::onEnterStage();
+    resumeGesture();
+    unselectGesture->startRecognise();
+
+    if (!std::exchange(started, true))
+        startLogic();
+    else if (scene->threeRoomLogic)
+        scene->threeRoomLogic->onBlockDebugInOnEnter();
+    else if (scene->roomLogic)
+        scene->roomLogic->onEnterDebugForBlock();
+}
+
+void RoomScene::CardLayer::startLogic() {
+    if (scene->threeRoomLogic && scene->threeRoomLogic->playState == ThreeRoomLogic::ReadyToStart)
+        scene->threeRoomLogic->JudgePlayLogic(ThreeRoomLogic::Start);
+    if (scene->roomLogic && scene->roomLogic->playState == RoomLogic::ReadyToStart)
+        scene->roomLogic->JudgePlayLogic(RoomLogic::Deal);
+}
+
+void RoomScene::CardLayer::onLeaveStage() {
+    unselectGesture->stopRecognise();
+    blockGesture();
+    HandLayer::onLeaveStage();
+}
+
+void RoomScene::CardLayer::blockGesture() {
+    dragGesture->stopRecognise();
+    clickGesture->stopRecognise();
+    clearMarks();
+}
+
+void RoomScene::CardLayer::resumeGesture() {
+    // Off the stage, nothing would stop the recognisers again.
+    if (!isOnStage())
+        return;
+    // A card in flight cannot be picked.
+    if (isDealing())
+        layOut(DealSpacing);
+    dragGesture->startRecognise();
+    clickGesture->startRecognise();
+}
+
+void RoomScene::CardLayer::dealCards(const HandCards& cards) {
+    HandCards ordered = cards;
+    ordered.setOrder(HandCards::Descending);
+    takeHand(ordered, 1);
+    RoomCardSound::GetCardSound()->playAddCardEffect();
+    animateDealingCard();
+}
+
+void RoomScene::CardLayer::addLandlordCards(const CardList& cards) {
+    ZQAssert(cards.size() == CardShuffle::BottomSize);
+    unselectAllCards();
+    addCards(cards);
+}
+
+Point RoomScene::CardLayer::cardPosition(std::size_t card, std::size_t count, Range spacing) const {
+    return {handRow(count, windowSize().width, halfCardWidth, spacing).xOf(card), 0};
+}
+
+void RoomScene::CardLayer::selectCards(const CardList& cards) {
+    for (const Card& card : cards) {
+        RoomCardView* view = viewOf(card);
+        if (!ZQAssert(view))
+            continue;
+        view->setSelected(true, true);
+        selectedCards.push_back(view);
+    }
+}
+
+void RoomScene::CardLayer::unselectAllCards() {
+    if (selectedCards.empty())
+        return;
+    for (RoomCardView* view : selectedCards)
+        view->setSelected(false, true);
+    selectedCards.clear();
+    clearMarks();
+}
+
+CardList RoomScene::CardLayer::getSelectCard(bool sorted) const {
+    return inOrder(cardsOf(selectedCards), sorted);
+}
+
+CardList RoomScene::CardLayer::getAllCards(bool sorted) const {
+    return inOrder(cardsOf(cardViews), sorted);
+}
+
+void RoomScene::CardLayer::onClickGesture(const ZQGestureRecClick::Context& click) {
+    if (RoomCardView* view = cardAtPosition(click.location); view && !touchSpent)
+        toggle(view);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+
+// The table numbers its seats from the local player, in turn order.
+enum SeatIndex : int {
+    OwnSeat,     // lower left
+    NextSeat,    // upper right
+    PreviousSeat // upper left
+};
+
+inline constexpr int SeatCount = 3;
+inline constexpr std::array AllSeats{OwnSeat, NextSeat, PreviousSeat};
+
+template <class T>
+using PerSeat = std::array<T, SeatCount>;
+
+constexpr bool isSeat(long long seat) {
+    return seat >= 0 && seat < SeatCount;
+}
+
+// Where a seat of the server's numbering lies as seen from the local player's.
+constexpr SeatIndex relativeSeat(int seat, int ownSeat) {
+    return SeatIndex((seat % SeatCount - ownSeat % SeatCount + 2 * SeatCount) % SeatCount);
+}
+
+constexpr SeatIndex seatAfter(int seat) {
+    return SeatIndex((seat + 1) % SeatCount);
+}
