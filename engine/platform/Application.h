@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Director.h"
+
 namespace engine {
 
 // The game's side of the process. The one made last is the one that the window reports to.
@@ -17,6 +19,8 @@ public:
     // window is closed or the process is interrupted. Returns the exit status; with no display it prints
     // why and returns 1.
     int run();
+    // Quits the way the game does, for code that cannot see the game's own application class.
+    virtual void requestExit() { Director::shared().end(); }
 
     // The steps of run(), for hosts and tests that drive the frames themselves.
     bool launch() { return onLaunch(); }
