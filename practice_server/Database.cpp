@@ -70,6 +70,8 @@ Database::Database(const std::filesystem::path& file) {
     // With a write-ahead log a commit survives a kill without making every table wait for the disk.
     execute("PRAGMA journal_mode = WAL");
     execute("PRAGMA synchronous = NORMAL");
+    // Folding the log into the file does wait for it, so that is done seldom: every 20 MB or so.
+    execute("PRAGMA wal_autocheckpoint = 5000");
 }
 
 sqlite3_stmt* Database::prepared(const char* sql) {

@@ -63,7 +63,12 @@ void Table::refreshRecords() {
 void Table::awaitMove() {
     const Config& config = _house.config;
     const auto timeout = _game->phase() == Game::Phase::Bidding ? config.bidTimeout : config.playTimeout;
-    _alarm.set(personAt(_game->turn()) ? timeout : config.thinkTime, [this] { moveUnattended(); });
+    if (personAt(_game->turn()))
+        _alarm.set(timeout, [this] { moveUnattended(); });
+    else if (config.thinkTime.count() > 0)
+        _alarm.set(config.thinkTime, [this] { moveUnattended(); });
+    else
+        moveUnattended(); // at once, so that a whole round reaches a person in one write
 }
 
 void Table::moveUnattended() {

@@ -11,7 +11,8 @@
 namespace {
 
 constexpr int clientCount = 300;
-constexpr int gamesEach = 10;
+// Enough for the pauses in which the accounts are flushed to the disk to be part of the figures.
+constexpr int gamesEach = 40;
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
