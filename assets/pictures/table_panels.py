@@ -65,6 +65,7 @@ def chat_tab(emblem, words, tone):
 
 
 picture("room_chat_bg2.png", 462, 300, frame(462, 300) + well(13, 12, 436, 212, 10))
+picture("room_chat_bubble.png", 48, 48, rect(1, 1, 46, 46, 13, fill=WOOD_TONE.edge, fill_opacity=0.9, stroke=GOLD))
 CHAT_TABS = ((icons.smiley(), "表情"), (icons.speech(), "常用语"), (icons.scroll(), "记录"))
 for number, tab in enumerate(CHAT_TABS, 1):
     picture(f"room_chat_btn_{number}.png", *chat_tab(*tab, WOOD_TONE))

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// As many characters as a bubble holds.
+inline constexpr std::size_t MaxChatCharacters = 56;
+
+// A text from the server as the chat can show it: cut to length, and with blanks for control characters.
+std::string showableChatText(std::string_view text);
+
+// What follows the first colon, before which a chat line names its sender; the whole text if it has none.
+std::string withoutSender(std::string_view line);

@@ -1,0 +1,86 @@
+#include "room/chat/RoomChat.h"
+
+#include "engine/core/String.h"
+#include "framework/ZQKeypadDispatcher.h"
+#include "framework/ZQTouchBlocker.h"
+#include "room/chat/commonLayer.h"
+#include "room/chat/expressionLayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Point FirstTabAt{81, 42};
+constexpr int TabSpacing = 150;
+
+} // namespace
+
+RoomChat::RoomChat() {
+    initLayer();
+}
+
+RoomChat::~RoomChat() = default;
+
+void RoomChat::initLayer() {
+    touchBlocker = ZQTouchBlocker::create();
+    setAnchor(anchor::BottomLeft);
+    background = add<Sprite>({.anchor = anchor::BottomLeft}, "room_chat_bg2.png");
+
+    tabMenu = add<Menu>({.at = {0, 0}});
+    for (const int tab : {ExpressionTab, PhraseTab, HistoryTab}) {
+        const std::string lit = format("room_chat_btn_over_%d.png", tab);
+        tabButtons.push_back(tabMenu->add<ImageMenuItem>(
+            {.at = FirstTabAt + Point{TabSpacing * (tab - ExpressionTab), 0}, .tag = tab},
+            format("room_chat_btn_%d.png", tab), lit, lit,
+            [this](MenuItem* sender) { chattypeCallback(sender); }));
+    }
+    chattypeCallback(tabButtons.front());
+
+    touchBlocker->addTouchable(tabMenu);
+    touchBlocker->addTouchable(this);
+    enableTouch(0, Swallow::No);
+}
+
+// The selected tab is the disabled one.
+void RoomChat::chattypeCallback(MenuItem* sender) {
+    removeChild(page);
+    page = addChild(createPage(Tab(sender->tag())));
+    for (MenuItem* button : tabButtons)
+        button->setEnabled(button != sender);
+}
+
+RoomChat::Page* RoomChat::createPage(Tab tab) {
+    if (tab == ExpressionTab)
+        return engine::create<expressionLayer>(this);
+    return engine::create<commonLayer>(this, tab == HistoryTab);
+}
+
+void RoomChat::chooseExpression(const std::string& name, unsigned frames) {
+    if (delegate)
+        delegate->showAnimation(name, frames);
+    removeFromParent();
+}
+
+void RoomChat::chooseText(const std::string& text) {
+    if (delegate)
+        delegate->showCommand(text);
+    removeFromParent();
+}
+
+bool RoomChat::onTouchBegan(const Touch& touch) {
+    if (!background->worldBox().contains(touch.location))
+        removeFromParent();
+    return false;
+}
+
+void RoomChat::onEnterStage() {
+    Layer::onEnterStage();
+    ZQKeypadDispatcher::shared()->pushDelegate(this);
+    touchBlocker->startBlock();
+}
+
+void RoomChat::onLeaveStage() {
+    ZQKeypadDispatcher::shared()->popDelegate(this);
+    touchBlocker->stopBlock();
+    Layer::onLeaveStage();
+}

@@ -1,0 +1,187 @@
+#include "room/chat/msgLayer.h"
+
+#include "common/RoomChatSound.h"
+#include "common/UserData.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/String.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/NineSliceSprite.h"
+#include "framework/ZQLog.h"
+#include "room/LobbyAccess.h"
+#include "room/chat/ChatText.h"
+#include "room/items/RoomPlayerHUD.h"
+#include "room/layers/BaseLayer.h"
+#include "server/MsgType.pb.h"
+#include "server/ZQProtoCall.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+enum ChatKind : std::uint32_t { TextChat = 1, ExpressionChat = 2 };
+
+constexpr std::string_view ExpressionSheet = "chat/expression.plist";
+constexpr std::string_view ExpressionPicture = "chat/expression.png";
+// No expression is longer, whatever its sender says.
+constexpr unsigned MaxExpressionFrames = 64;
+
+constexpr float FrameTime = 0.1f;
+constexpr float ExpressionTime = 2;
+constexpr float BubbleFadeTime = 2;
+constexpr float BubbleHoldTime = 2;
+
+constexpr float BubbleTextSize = 30;
+constexpr Size BubblePadding{24, 16};
+
+// Fractions of the window. A display beyond an edge moves to a fixed place on that side.
+constexpr float LeftEdge = 250.0f / 1920;
+constexpr float RightEdge = 1650.0f / 1920;
+constexpr float LeftBubbleX = 350.0f / 1920;
+constexpr float RightBubbleX = 1550.0f / 1920;
+constexpr float MovedY = 650.0f / 1080;
+
+Point clearOfEdges(Point at, float leftX, float rightX) {
+    const Size window = windowSize();
+    if (at.x > RightEdge * window.width)
+        return window.at(rightX, MovedY);
+    if (at.x < LeftEdge * window.width)
+        return window.at(leftX, MovedY);
+    return at;
+}
+
+Array<SpriteFrame> framesOf(const std::string& name, unsigned count) {
+    Array<SpriteFrame> frames;
+    for (unsigned i = 1; i <= std::min(count, MaxExpressionFrames); ++i)
+        if (SpriteFrame* frame = SpriteFrameCache::shared().find(format("%s_%u.png", name.c_str(), i)))
+            frames.emplace_back(frame);
+    return frames;
+}
+
+// Puts a dark plate behind the text, which may lie over white cards, and keeps both inside the window.
+Node* addBubblePlate(Label* label) {
+    auto* plate =
+        label->add<NineSliceSprite>({.at = label->textRect().center(), .z = -1}, "room_chat_bubble.png");
+    plate->setPreferredSize(label->textRect().size + BubblePadding);
+
+    const Rect box = plate->worldBox();
+    label->setPosition(label->position() +
+                       Point{std::min(0.0f, windowSize().width - box.maxX()), std::max(0.0f, -box.minY())});
+    return plate;
+}
+
+void sendChat(CSChat& chat, ChatKind kind, const std::string& message) {
+    chat.set_bid(signInId());
+    chat.set_type(kind);
+    chat.set_message(message);
+    ZQProtoCall::call(chat, ignoreCallError);
+}
+
+void requestPhrases() {
+    CMessageTalk request;
+    request.set_bid(signInId());
+    ZQProtoCallWithRpy::call(0, request, MsgType::SMessageTalk, [](ZQNetError* error, MessageLite* reply) {
+        if (!error)
+            UserData::datashared()->setMsgTalk(*static_cast<SMessageTalk*>(reply));
+    });
+}
+
+} // namespace
+
+RoomScene::msgLayer::msgLayer(RoomScene* table) : scene(table) {
+    initNodes();
+}
+
+RoomScene::msgLayer::~msgLayer() {
+    releaseNodes();
+}
+
+void RoomScene::msgLayer::initNodes() {
+    SpriteFrameCache::shared().addSheet(ExpressionSheet, ExpressionPicture);
+    ZQProtoDispatcher::shared()->addDelegate(this, MsgType::CSChat);
+}
+
+void RoomScene::msgLayer::releaseNodes() {
+    SpriteFrameCache::shared().removeSheet(ExpressionSheet);
+    ZQProtoDispatcher::shared()->removeDelegate(this);
+}
+
+void RoomScene::msgLayer::onEnterStage() {
+    Layer::onEnterStage();
+    if (!UserData::datashared()->getMsgTalk())
+        requestPhrases();
+}
+
+void RoomScene::msgLayer::showAnimation(const std::string& name, unsigned frames) {
+    AnimationBase(name, frames, windowSize().center());
+    CSChat chat;
+    chat.set_fps(frames);
+    sendChat(chat, ExpressionChat, name);
+}
+
+void RoomScene::msgLayer::showCommand(const std::string& text) {
+    CommandBase(text, windowSize().center());
+    RoomChatSound::shared()->playMsgSound(text);
+    CSChat chat;
+    sendChat(chat, TextChat, UserData::datashared()->getInformation()->uname() + ':' + text);
+}
+
+bool RoomScene::msgLayer::onReceivedMessage(ZQProtoDispatcher*, int type, MessageLite* message) {
+    if (type != MsgType::CSChat)
+        return false;
+    showReceived(*static_cast<CSChat*>(message));
+    return true;
+}
+
+// From the server, `bid` is the sender's seat.
+void RoomScene::msgLayer::showReceived(const CSChat& chat) {
+    if (!isSeat(chat.bid())) {
+        ZQLog::warning("ignored a chat from seat %u", chat.bid());
+        return;
+    }
+    const auto ownSeat = static_cast<int>(UserData::datashared()->getInformation()->iseat());
+    const Point at =
+        scene->baseLayer->getPlayer(relativeSeat(static_cast<int>(chat.bid()), ownSeat))->position();
+    const std::string text = showableChatText(chat.message());
+    if (chat.type() == ExpressionChat)
+        AnimationBase(text, chat.fps(), at);
+    else if (chat.type() == TextChat)
+        CommandBase(text, at);
+}
+
+void RoomScene::msgLayer::AnimationBase(const std::string& name, unsigned frames, Point at) {
+    const Array<SpriteFrame> found = framesOf(name, frames);
+    if (found.empty())
+        return;
+    setChatButtonEnabled(false);
+
+    auto* sprite = add<Sprite>({.at = clearOfEdges(at, LeftEdge, RightEdge)}, found.front().get());
+    sprite->runAction(actions::repeatForever(actions::animate(create<Animation>(found, FrameTime))));
+    // The timer is the sprite's, so that it cannot outlive its display and cut a later one short.
+    sprite->scheduleOnce(ExpressionTime, [this] { OnSchedule(); });
+}
+
+void RoomScene::msgLayer::CommandBase(const std::string& text, Point at) {
+    setChatButtonEnabled(false);
+    scene->baseLayer->chatHistory.push_back(text);
+
+    auto* label = add<Label>({.at = clearOfEdges(at, LeftBubbleX, RightBubbleX), .anchor = anchor::Top}, text,
+                             BubbleTextSize);
+    label->setDimensions({windowSize().width / 3, windowSize().height * 5 / 9});
+    Node* plate = addBubblePlate(label);
+    for (Node* part : std::initializer_list<Node*>{label, plate}) {
+        part->setOpacity(0);
+        part->runAction(actions::fadeIn(BubbleFadeTime));
+    }
+    label->scheduleOnce(BubbleFadeTime + BubbleHoldTime, [this] { actionCallback(); });
+}
+
+void RoomScene::msgLayer::actionCallback() {
+    setChatButtonEnabled(true);
+    removeAllChildren();
+}
+
+void RoomScene::msgLayer::setChatButtonEnabled(bool enabled) {
+    scene->baseLayer->getToolBar()->setRoomChatEnable(enabled);
+}

@@ -1,0 +1,82 @@
+#include "room/layers/SetupLayer.h"
+
+#include "engine/scene/Director.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Menu.h"
+#include "framework/ZQKeypadDispatcher.h"
+#include "framework/ZQTouchBlocker.h"
+
+using namespace engine;
+
+namespace {
+
+// The controls are laid out around this point, which is shown in the middle of the window.
+constexpr Point PanelCenter{980, 520};
+constexpr float PanelScale = 0.5f;
+constexpr float CaptionSize = 50;
+
+constexpr float LeastVolume = 0.01f;
+constexpr float MostVolume = 0.9f;
+constexpr float DefaultVolume = 0.5f;
+
+} // namespace
+
+RoomScene::SetupLayer::SetupLayer() : touchBlocker(ZQTouchBlocker::create()) {}
+
+RoomScene::SetupLayer::~SetupLayer() = default;
+
+void RoomScene::SetupLayer::initNode() {
+    background = add<Sprite>({.at = PanelCenter}, "createroom_bg.png");
+
+    auto* slider =
+        add<Slider>({.at = {980, 600}}, "seekbar_bar2.png", "seek_bar_secondary2.png", "seekbar_btn2.9.png");
+    slider->setTouchRange(LeastVolume, MostVolume);
+    add<Label>({.at = {720, 600}}, "声音", CaptionSize);
+    add<Sprite>({.at = {1250, 600}}, "music_on.png");
+
+    auto* menu = add<Menu>({.at = {0, 0}});
+    auto* muteButton = menu->add<ImageMenuItem>({.at = {1150, 400}}, "set_chose_n.png", "set_chose_n.png",
+                                                [this] { onUnsoundButtonTouch(); });
+    auto* mark = add<Sprite>({.at = muteButton->position()}, "set_chose_y.png");
+    add<Label>({.at = {800, 400}}, "静音模式", CaptionSize);
+
+    const float volume = storedVolume();
+    connectSoundControls(slider, mark, volume == 0 ? DefaultVolume : volume);
+
+    touchBlocker->addTouchable(this);
+    touchBlocker->addTouchable(slider);
+    touchBlocker->addTouchable(menu);
+
+    place({.at = windowSize().center() - PanelCenter * PanelScale,
+           .anchor = anchor::BottomLeft,
+           .scale = PanelScale});
+}
+
+// The sound follows the slider. Unmuting returns to the stored volume, not to the slider's last place.
+void RoomScene::SetupLayer::onUnsoundButtonTouch() {
+    const bool muted = toggleMuteMark();
+    volumeSlider->setValue(muted ? LeastVolume : storedVolume());
+    volumeSlider->setEnabled(!muted);
+}
+
+void RoomScene::SetupLayer::dismiss() {
+    storeSoundSettings();
+    removeFromParent(Cleanup::No);
+}
+
+bool RoomScene::SetupLayer::onTouchBegan(const Touch& touch) {
+    touchStart = touch.location;
+    return true;
+}
+
+void RoomScene::SetupLayer::onEnterStage() {
+    Layer::onEnterStage();
+    ZQKeypadDispatcher::shared()->pushDelegate(this);
+    touchBlocker->startBlock();
+}
+
+void RoomScene::SetupLayer::onLeaveStage() {
+    ZQKeypadDispatcher::shared()->popDelegate(this);
+    touchBlocker->stopBlock();
+    Layer::onLeaveStage();
+}
