@@ -1,0 +1,74 @@
+#pragma once
+
+#include "server/Message.h"
+#include "server/ZQNetError.h"
+#include "server/ZQSocketSelect.h"
+
+#include <stop_token>
+
+class ZQConnection;
+class ZQServerProxy;
+
+class ZQServerProxyDelegate {
+public:
+    // On the engine's thread, after every message that arrived before the break has been offered.
+    virtual void onConnectionBroken(ZQServerProxy* proxy) = 0;
+
+protected:
+    // Gives the proxy's slot up if the observer still has it.
+    ~ZQServerProxyDelegate();
+};
+
+// The single connection to the game server. It is used on the engine's thread, where each completion runs
+// once, with null for success. It never reconnects by itself.
+class ZQServerProxy final : private ZQSocketSelectEventDelegate {
+public:
+    using Completion = std::function<void(ZQNetError*)>;
+
+    static ZQServerProxy* shared();
+
+    // Disconnects first, and makes an attempt that is still under way fail. The completion runs inside this
+    // call only when no socket can be made.
+    void connect(const char* ip, unsigned short port, Completion completion);
+    void connectWithDomain(const char* host, unsigned short port, Completion completion);
+    // Neither the observer nor the calls that wait for a reply are told.
+    void disconnect();
+
+    // Packets leave in the order of these calls. The completion tells whether the packet was written.
+    void sendMessage(const MessageLite* message, Completion completion);
+
+    bool isConnected() const { return _connected; }
+    // "" and 0 while not connected.
+    std::string getIP() const { return _connected ? _ip : std::string(); }
+    unsigned short getPort() const { return _connected ? _port : 0; }
+
+    void setDelegate(ZQServerProxyDelegate* delegate) { _delegate = delegate; }
+    ZQServerProxyDelegate* getDelegate() const { return _delegate; }
+
+private:
+    template <class>
+    friend class ZQSharedInstance;
+    struct Attempt;
+
+    ZQServerProxy();
+    ~ZQServerProxy();
+
+    void finishAttempt(const Attempt& attempt);
+    void reportBreak();
+    void delegateConnectionBroken();
+
+    // On the select loop's thread.
+    void socketShouldRead(ZQSocketSelect* select, ZQSocket* socket) override;
+    void socketSelectFailed(ZQSocketSelect* select, ZQNetError* error) override;
+    void handleError(const ZQNetError& error);
+
+    // The engine's thread changes the connection only while the select loop is stopped, so it needs no lock.
+    std::shared_ptr<ZQConnection> _server;
+    std::atomic<bool> _connected = false;
+    std::string _ip;
+    unsigned short _port = 0;
+    ZQServerProxyDelegate* _delegate = nullptr;
+    ZQSocketSelect _select;
+    std::stop_source _latestAttempt;
+    ZQThreadGroup _connectWorkers;
+};
