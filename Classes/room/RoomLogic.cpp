@@ -150,8 +150,8 @@ ResultRows RoomLogic::getSettleData() const {
 }
 
 bool RoomLogic::ConsoleLeaveGame() {
-    CustomUIHelper::defaultDialog("游戏已经开始，\n确定要退出游戏？",
-                                  bindWeak(this, &RoomLogic::onConsoleGameLeaveTouch))
+    CustomUIHelper::defaultDialog("游戏已经开始，\n确定要退出游戏？", this,
+                                  &RoomLogic::onConsoleGameLeaveTouch)
         ->presentOnNode(scene);
     return true;
 }

@@ -8,12 +8,15 @@
 #include "framework/ZQSceneNames.h"
 #include "room/LobbyAccess.h"
 #include "room/RoomLogic.h"
+#include "room/chat/msgLayer.h"
 #include "room/items/RoomCardAnimation.h"
 #include "room/items/RoomPlayerHUD.h"
 #include "room/layers/BaseLayer.h"
 #include "room/layers/CardLayer.h"
 #include "room/layers/FoursomeCardLayer.h"
 #include "room/layers/ResultPanels.h"
+#include "room/layers/UserInfomationInGameLayer.h"
+#include "room/online/ThreeRoomLogic.h"
 #include "server/MsgType.pb.h"
 #include "server/MsgTypeNumbers.h"
 #include "server/ZQProtoCall.h"
@@ -66,7 +69,6 @@ void RoomScene::initNodes() {
 }
 
 void RoomScene::releaseNodes() {
-    ZQKeypadDispatcher::shared()->popDelegate(this);
     removeAllChildren();
 }
 
@@ -132,7 +134,6 @@ void RoomScene::onStateSuspend(String*) {
 }
 
 void RoomScene::onStateLeave(String*) {
-    left = true;
     ZQKeypadDispatcher::shared()->popDelegate(this);
 }
 
@@ -215,7 +216,7 @@ void RoomScene::prepareNextGame() {
 }
 
 void RoomScene::ErrroLeaveGame() {
-    if (!left)
+    if (!hasLeft())
         ZQSceneManager::shared()->popSceneWithContext(nullptr);
 }
 

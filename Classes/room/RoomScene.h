@@ -81,8 +81,6 @@ public:
     void playerCanNotJoinThisRoom();
     void onNetworkInterruption();
     void playerBeKicked(engine::Object* sender, bool cancelled);
-    // True once the table is off the scene stack, though it may still be fading out.
-    bool hasLeft() const { return left; }
 
     // Fetches the player's record from the server.
     void updateMyData();
@@ -113,6 +111,4 @@ private:
     void initPlayerHandLayer();
     void createSinglePlayerLogic();
     void createOnlineLogic();
-
-    bool left = false;
 };

@@ -37,7 +37,8 @@ RoomScene* TablePlayer::table() const {
 
 MenuItem* TablePlayer::button(std::string_view picture) const {
     for (SpriteMenuItem* item : stage_.findAll<SpriteMenuItem>())
-        if (const auto* look = dynamic_cast<Sprite*>(item->normalImage()); look && look->pictureName() == picture)
+        if (const auto* look = dynamic_cast<Sprite*>(item->normalImage());
+            look && look->pictureName() == picture)
             return item;
     return nullptr;
 }

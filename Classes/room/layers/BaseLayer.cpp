@@ -4,8 +4,11 @@
 #include "engine/scene/Director.h"
 #include "framework/ZQNodeHelper.h"
 #include "framework/widgets/CustomUIHelper.h"
+#include "room/chat/RoomChat.h"
+#include "room/chat/msgLayer.h"
 #include "room/items/ActionButtons.h"
 #include "room/items/RoomPlayerHUD.h"
+#include "room/online/ThreeRoomLogic.h"
 
 #include <cstdlib>
 

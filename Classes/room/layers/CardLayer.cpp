@@ -5,6 +5,7 @@
 #include "framework/ZQLog.h"
 #include "room/RoomLogic.h"
 #include "room/items/RoomCardView.h"
+#include "room/online/ThreeRoomLogic.h"
 
 #include <algorithm>
 
@@ -33,9 +34,9 @@ void RoomScene::CardLayer::initNode() {
     halfCardWidth = RoomCardView::size().width / 2;
     createDragGesture(SweepArea);
     clickGesture = ZQGestureRecClick::create(TapArea);
-    clickGesture->setTarget([this](const ZQGestureRecClick::Context& click) { onClickGesture(click); });
+    clickGesture->setTarget(this, &CardLayer::onClickGesture);
     unselectGesture = ZQGestureRecClick::create(UnselectArea);
-    unselectGesture->setTarget([this](const ZQGestureRecClick::Context&) { onUnselectGesture(); });
+    unselectGesture->setTarget(this, &CardLayer::onUnselectGesture);
     unselectGesture->setTouchSize(UnselectTouchSize);
 }
 
@@ -127,7 +128,7 @@ CardList RoomScene::CardLayer::getAllCards(bool sorted) const {
     return inOrder(cardsOf(cardViews), sorted);
 }
 
-void RoomScene::CardLayer::onClickGesture(const ZQGestureRecClick::Context& click) {
-    if (RoomCardView* view = cardAtPosition(click.location); view && !touchSpent)
+void RoomScene::CardLayer::onClickGesture(ZQGestureRec*, ZQGestureRecClick::Context* click) {
+    if (RoomCardView* view = cardAtPosition(click->location); view && !touchSpent)
         toggle(view);
 }

@@ -38,8 +38,8 @@ private:
     void startLogic();
     engine::Point cardPosition(std::size_t card, std::size_t count, Range spacing) const override;
     void adjustCardsPos() override { layOut(HandSpacing); }
-    void onClickGesture(const ZQGestureRecClick::Context& click);
-    void onUnselectGesture() { unselectAllCards(); }
+    void onClickGesture(ZQGestureRec*, ZQGestureRecClick::Context* click);
+    void onUnselectGesture(ZQGestureRec*, ZQGestureRecClick::Context*) { unselectAllCards(); }
 
     engine::Ref<ZQGestureRecClick> clickGesture;
     engine::Ref<ZQGestureRecClick> unselectGesture;

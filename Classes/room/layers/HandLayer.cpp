@@ -143,20 +143,21 @@ void HandLayer::toggle(RoomCardView* view) {
 
 void HandLayer::createDragGesture(Rect area) {
     dragGesture = ZQGestureRecDrag::create(area);
-    dragGesture->setTarget([this](const ZQGestureRecDrag::Context& drag) { onDragGesture(drag); });
+    dragGesture->setTarget(this, &HandLayer::onDragGesture);
 }
 
-void HandLayer::onDragGesture(const ZQGestureRecDrag::Context& drag) {
-    switch (drag.state) {
-    case ZQGestureRecDrag::Began: touchSpent = false; break;
-    case ZQGestureRecDrag::Moved: sweepOver(cardAtPosition(drag.location)); break;
-    case ZQGestureRecDrag::Ended:
+void HandLayer::onDragGesture(ZQGestureRec*, ZQGestureRecDrag::Context* drag) {
+    using enum ZQGestureRecDrag::State;
+    switch (drag->state) {
+    case Began: touchSpent = false; break;
+    case Moved: sweepOver(cardAtPosition(drag->location)); break;
+    case Ended:
         if (!touchSpent)
             for (RoomCardView* view : shadowedCards)
                 toggle(view);
         clearMarks();
         break;
-    case ZQGestureRecDrag::Cancelled: clearMarks(); break;
+    case Cancelled: clearMarks(); break;
     }
 }
 

@@ -58,7 +58,7 @@ private:
     RoomCardView* addView(const Card& card);
     void animateExpandCards();
     void reorderCards();
-    void onDragGesture(const ZQGestureRecDrag::Context& drag);
+    void onDragGesture(ZQGestureRec*, ZQGestureRecDrag::Context* drag);
     void sweepOver(RoomCardView* view);
 
     static void removeCardFromVec(Views& list, RoomCardView* view) { std::erase(list, view); }

@@ -5,6 +5,8 @@
 #include "framework/widgets/CustomUIHelper.h"
 #include "room/items/FittedText.h"
 #include "room/items/RoomPlayerHUD.h"
+#include "room/layers/UserInfomationInGameLayer.h"
+#include "room/online/ThreeRoomLogic.h"
 
 using namespace engine;
 
@@ -144,8 +146,8 @@ void RoomScene::SettlementLayer::onLeaveStage() {
     ResultPanel::onLeaveStage();
     if (scene->hasLeft() || !scene->threeRoomLogic || !std::exchange(scene->threeRoomLogic->kicked, false))
         return;
-    ZQModalDialog* notice = CustomUIHelper::defaultDialog("由于金币不足，您已被踢出此房间！",
-                                                          bindWeak(scene, &RoomScene::playerBeKicked));
+    ZQModalDialog* notice =
+        CustomUIHelper::defaultDialog("由于金币不足，您已被踢出此房间！", scene, &RoomScene::playerBeKicked);
     notice->autoResize({566, 353}, {});
     notice->presentOnNode(scene, KickedNoticeZ);
 }
