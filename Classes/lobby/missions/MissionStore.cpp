@@ -35,6 +35,6 @@ bool MissionScene::sendQuestFinishMsg(int index) {
     SQuestFinish report;
     report.set_bid(static_cast<std::uint32_t>(LoginScene::Getbid()));
     report.set_iquest(static_cast<std::uint32_t>(index));
-    ZQProtoCall::call(report, ignoreCallError);
+    ZQProtoCall::call(report);
     return true;
 }

@@ -1,0 +1,44 @@
+#include "lobby/shared/GuestSignIn.h"
+
+#include "common/BuildVersion.h"
+#include "common/HostBridge.h"
+#include "common/UserData.h"
+#include "lobby/account/LoginScene.h"
+#include "lobby/shared/Dialogs.h"
+#include "lobby/shared/Waiting.h"
+#include "server/MsgType.pb.h"
+
+namespace {
+
+enum Result : std::uint32_t { SignedIn = 1, AccountAbnormal, SignedInElsewhere };
+
+CLoginRequest guestRequest(Force force) {
+    CLoginRequest request;
+    request.set_ver(BuildVersion::versionString());
+    request.set_userimei(getDeviceId());
+    request.set_siteuid("guest");
+    if (force == Force::Yes)
+        request.set_force(true);
+    return request;
+}
+
+void store(const SLoginReply& reply) {
+    LoginScene::setBid(static_cast<int>(reply.bid()));
+    UserData::datashared()->setUserInformation(reply.userinfo());
+    UserData::datashared()->SetLoged(true);
+}
+
+} // namespace
+
+void signInAsGuest(engine::Node* scene, Force force, std::function<void()> onSignedIn) {
+    const auto onReply = [scene, onSignedIn = std::move(onSignedIn)](ZQNetError*, const SLoginReply* reply) {
+        if (!reply)
+            return showMessage(scene, "登陆失败！");
+        switch (reply->ret()) {
+        case SignedIn: store(*reply); return onSignedIn();
+        case AccountAbnormal: return showMessage(scene, "账号异常！");
+        case SignedInElsewhere: return showAlert(scene, "该账号已在其它地方登陆，请确认密码信息是否泄漏！");
+        }
+    };
+    askServer<SLoginReply>({scene, "正在登陆！"}, guestRequest(force), onReply);
+}

@@ -1,0 +1,29 @@
+#include "lobby/shared/WidePage.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "framework/ZQLayoutHelper.h"
+#include "framework/ZQNodeHelper.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+WidePage::WidePage() {
+    const Size window = windowSize();
+    setContentSize(designSize);
+    place({.at = window.center(),
+           .anchor = anchor::Center,
+           .scale = std::min(window.width / designSize.width, window.height / designSize.height)});
+}
+
+Sprite* addBackground(Node* parent, std::string_view file) {
+    auto* picture = parent->add<Sprite>({.at = ZQLayoutHelper::winCenter()}, file);
+    ZQNodeHelper::scaleNodeToSize(picture, windowSize());
+    return picture;
+}
+
+WidePage* addWidePage(Node* parent) {
+    addBackground(parent, "common_bg.png");
+    return parent->add<WidePage>();
+}

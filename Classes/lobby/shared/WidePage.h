@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Sprite;
+}
+
+// Holds nodes whose positions and sizes are given for a screen of 1920 × 1080, and shows that screen whole
+// in the middle of the window. Backgrounds, dialogs and the waiting overlay stay outside it, in window
+// points.
+class WidePage : public engine::Node {
+public:
+    static constexpr engine::Size designSize{1920, 1080};
+
+    WidePage();
+};
+
+// Adds a picture that fills the window.
+engine::Sprite* addBackground(engine::Node* parent, std::string_view file);
+
+// Adds the pages' common background and an empty page over it.
+WidePage* addWidePage(engine::Node* parent);
