@@ -180,7 +180,7 @@ def hall():
         + lantern(32, 66, 0.75)
         + lantern(770, 66, 0.75)
         + vignette(0.4)
-        + place(400, 52, title(50))
+        + place(400, 70, title(48))
     )
 
 

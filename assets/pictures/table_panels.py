@@ -6,8 +6,8 @@ from pipeline import picture
 
 from . import icons
 from .kit import (
-    BRUSH, GILT, GOLD, GOLD_TONE, JADE_TONE, LACQUER, PLAIN, RED_TONE, WHITE, WOOD_TONE, button, coin, frame, lettering,
-    linear, panel, place, rect, rule, text, well,
+    BLACK, BRUSH, GILT, GOLD, GOLD_TONE, JADE_TONE, LACQUER, PLAIN, RED_TONE, WHITE, WOOD_TONE, blur, button, coin,
+    frame, lettering, linear, panel, place, rect, rule, text, well,
 )
 from .widgets import caption, flanking_clouds, hint, masked_buttons, medallion, titled_panel
 
@@ -44,7 +44,8 @@ def player_card():
 
 def leave_panel():
     return (
-        titled_panel("温馨提示", 45, 44, 500, 246)
+        rect(39, 44, 512, 256, 20, fill=BLACK, opacity=0.75, filter=blur(13))
+        + titled_panel("温馨提示", 45, 44, 500, 246)
         + lettering("确定要离开吗？", 306, 124, 38, font=BRUSH, weight=0.02, spacing=2)
         + hint("对局中途离开将被扣除金币", 295, 168, 18)
         + rule(95, 195, 400)
