@@ -55,6 +55,10 @@ bool containsCard(const CardList& cards, const Card& card) {
     return std::find(cards.begin(), cards.end(), card) != cards.end();
 }
 
+bool containsCards(const CardList& cards, const CardList& wanted) {
+    return std::ranges::all_of(wanted, [&](const Card& card) { return containsCard(cards, card); });
+}
+
 void removeCards(CardList& cards, CardList unwanted) {
     for (const Card& card : unwanted)
         if (const auto found = std::find(cards.begin(), cards.end(), card); found != cards.end())

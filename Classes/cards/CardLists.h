@@ -29,6 +29,7 @@ CardList takeCards(CardList& cards, std::size_t from, std::size_t size);
 void appendCards(CardList& cards, const CardList& more);
 
 bool containsCard(const CardList& cards, const Card& card);
+bool containsCards(const CardList& cards, const CardList& wanted);
 
 // Removes, for each unwanted card, the first card of its colour and point, if there is one.
 void removeCards(CardList& cards, CardList unwanted);

@@ -1,0 +1,148 @@
+#include "room/online/ThreeRoomLogic.h"
+
+#include "engine/scene/Director.h"
+#include "framework/ZQTouchBlocker.h"
+#include "framework/widgets/CustomUIHelper.h"
+#include "room/layers/UserInfomationInGameLayer.h"
+#include "room/items/RoomPlayerHUD.h"
+#include "room/layers/BaseLayer.h"
+#include "room/layers/ResultPanels.h"
+#include "room/online/Requests.h"
+#include "room/online/Stakes.h"
+#include "room/online/TimeOutInGame.h"
+
+using namespace engine;
+using namespace protocol;
+
+namespace {
+
+// It takes every touch, so it must lie above the chat and the player card.
+constexpr int QuitLayerZ = 1001;
+constexpr float QuitButtonScale = 0.7F;
+constexpr Point ContinuePlace{-207, -133};
+constexpr Point LeavePlace{30, -133};
+
+} // namespace
+
+bool ThreeRoomLogic::leaveGame() {
+    if (inGame) {
+        if (!quitLayer)
+            createQuitLayer();
+        quitLayer->setVisible(true);
+        quitBlocker->startBlock();
+        return false;
+    }
+    hurryResult();
+    CSLeaveRoom request;
+    request.set_other(LeftBetweenGames);
+    sendOneWay(request);
+    return true;
+}
+
+void ThreeRoomLogic::createQuitLayer() {
+    const Point center = windowSize().at(0.5F, 0.5F);
+    quitLayer = scene->add<QuitComfirmLayer>({.z = QuitLayerZ});
+    auto* menu = quitLayer->add<Sprite>({.at = center}, "room_quit_bg.png")->add<Menu>({.at = center});
+
+    const auto addButton = [&](const char* picture, Point place, auto handler) {
+        MenuItem* button = CustomUIHelper::maskedMenuItemSprite(picture, place);
+        button->setHandler(bindWeak(this, handler));
+        menu->addChild(button, {.anchor = anchor::Center, .scale = QuitButtonScale});
+    };
+    addButton("continue.png", ContinuePlace, &ThreeRoomLogic::onContinueTouched);
+    addButton("leave.png", LeavePlace, &ThreeRoomLogic::onQuitTouched);
+
+    quitBlocker = ZQTouchBlocker::create();
+    quitBlocker->addTouchable(menu);
+}
+
+void ThreeRoomLogic::hideQuitLayer() {
+    if (!quitLayer)
+        return;
+    quitLayer->setVisible(false);
+    quitBlocker->stopBlock();
+}
+
+void ThreeRoomLogic::onContinueTouched(MenuItem* sender) {
+    onGameStartLeaveGameTouch(sender, true);
+}
+
+void ThreeRoomLogic::onQuitTouched(MenuItem* sender) {
+    onGameStartLeaveGameTouch(sender, false);
+}
+
+void ThreeRoomLogic::onGameStartLeaveGameTouch(Object*, bool isContinue) {
+    hideQuitLayer();
+    // The game may have ended while the finger was on the button.
+    if (isContinue || !inGame)
+        return;
+    endGame();
+    ownRecord().set_ibean(coinsAfterEscape(ownRecord().ibean(), tableValue, landlordSeat == ownSeat()));
+    CSLeaveRoom request;
+    request.set_other(Escaped);
+    request.set_userradio(doublings);
+    sendOneWay(request);
+    scene->ErrroLeaveGame();
+}
+
+void ThreeRoomLogic::playerCanNotJoinThisRoom(Object* sender, bool) {
+    if (!leaveGame())
+        onGameStartLeaveGameTouch(sender, false);
+    scene->playerCanNotJoinThisRoom();
+}
+
+void ThreeRoomLogic::RepOnSetGamerLeaveRoom(const SCallCToLeaveGame& dismissal) {
+    if (dismissal.said() == LeaveAfterTheGame) {
+        kicked = true;
+        return;
+    }
+    hurryResult();
+    endGame();
+    scene->playerCanNotJoinThisRoom();
+}
+
+void ThreeRoomLogic::RepGameQiue(const CSLeaveRoom& departure) {
+    const SeatIndex seat = seatIndex(departure.iroomnum());
+    // However a player goes, two cannot finish the game.
+    if (inGame) {
+        endGame();
+        if (departure.other() == Escaped)
+            showEscape(seat, departure.minusbeancount());
+        scene->baseLayer->getToolBar()->resetThreeCard();
+        hideReadyMarks();
+        scene->baseLayer->resetReadButtonIdx();
+        showButtons(Buttons::Ready);
+    }
+    if (departure.other() == LeftBetweenGames || departure.other() == Escaped)
+        display(seat)->removeFromParent();
+
+    resetPlayerState();
+    clocks[seat]->setVisible(false);
+    readyMarks[seat]->setVisible(false);
+    scene->userInfoLayer->deleteUserDataForIdx(seat);
+}
+
+// The panel shows the escaper as a landlord who has lost.
+void ThreeRoomLogic::showEscape(SeatIndex escaper, std::uint32_t penalty) {
+    settleRows = makeRows(escaper, false);
+    sharePenalty(settleRows, escaper, penalty);
+    RoomScene::RunAwaySetLayer::setThisGameData(multiplier, doublings, initialRatio);
+    RoomScene::RunAwaySetLayer::setUserData(settleRows);
+    scene->addRunAwaySetLayer();
+}
+
+void ThreeRoomLogic::onConnectionBroken(ZQServerProxy*) {
+    if (isClosed())
+        return;
+    // The connection can break before the table has come on stage and made its clocks.
+    if (inGame)
+        endGame();
+    showNotice("网络连接中断！", &ThreeRoomLogic::onNetworkInterruption);
+}
+
+void ThreeRoomLogic::onNetworkInterruption(Object*, bool) {
+    scene->onNetworkInterruption();
+    // The hall may have taken the proxy's one slot back already.
+    if (ZQServerProxy* proxy = ZQServerProxy::shared(); proxy->getDelegate() == this)
+        proxy->setDelegate(nullptr);
+}

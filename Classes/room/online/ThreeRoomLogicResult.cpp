@@ -1,0 +1,121 @@
+#include "room/online/ThreeRoomLogic.h"
+
+#include "framework/widgets/CustomUIHelper.h"
+#include "room/LobbyAccess.h"
+#include "room/items/RoomPlayerHUD.h"
+#include "room/layers/BaseLayer.h"
+#include "room/layers/CardLayer.h"
+#include "room/layers/ResultPanels.h"
+#include "room/online/Stakes.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view ResultTimer = "result";
+constexpr float CountDelay = 0.2F;
+constexpr float ClearDelay = 0.5F;
+constexpr float PanelDelay = 2.2F;
+
+} // namespace
+
+void ThreeRoomLogic::RepTheGameOver(const SGameOver& result) {
+    gameOver = result;
+    endGame();
+    awaitResultStage(ResultStage::Announced, CountDelay);
+}
+
+// Nothing can be played from here on, and leaving costs nothing.
+void ThreeRoomLogic::endGame() {
+    inGame = playPhase = ownTurn = false;
+    ownAction = protocol::NoAction;
+    passCount = PassesBeforeLead;
+    closeBidding();
+    hideQuitLayer();
+}
+
+void ThreeRoomLogic::awaitResultStage(ResultStage reached, float delay) {
+    resultStage = reached;
+    scheduleOnce(ResultTimer, delay, [this] { advanceResult(); });
+}
+
+void ThreeRoomLogic::advanceResult() {
+    switch (resultStage) {
+    case ResultStage::Announced: TheGameOver(); return awaitResultStage(ResultStage::Counted, ClearDelay);
+    case ResultStage::Counted:
+        theGameOverDeltaTime();
+        return awaitResultStage(ResultStage::TableCleared, PanelDelay);
+    case ResultStage::TableCleared:
+        resultStage = ResultStage::None;
+        scene->addSettlemenLayer();
+        return deliverHeldMessages();
+    case ResultStage::None: return;
+    }
+}
+
+// Only the panel books the coins, so a result that is under way is never dropped.
+void ThreeRoomLogic::hurryResult() {
+    while (resultStage != ResultStage::None)
+        advanceResult();
+}
+
+void ThreeRoomLogic::TheGameOver() {
+    isSpring();
+    settleRows = makeRows(seatIndex(landlordSeat.value()), gameOver.isdzy());
+    shareWinnings(settleRows, gameOver.winmoney());
+
+    RoomScene::SettlementLayer::setThisGameData(multiplier, doublings, initialRatio);
+    RoomScene::SettlementLayer::setIsSpring(spring);
+    RoomScene::SettlementLayer::setIsPrimerTime(primerTime);
+    RoomScene::SettlementLayer::setUserData(settleRows);
+}
+
+ResultRows ThreeRoomLogic::makeRows(SeatIndex landlord, bool landlordWon) {
+    const auto rowOfOther = [&](SeatIndex seat) {
+        return resultRow(otherUser(seat).uname, seat == landlord, landlordWon, otherUser(seat).ibean);
+    };
+    return {resultRow(ownRecord().uname(), landlord == OwnSeat, landlordWon, saturated(ownRecord().ibean())),
+            rowOfOther(NextSeat), rowOfOther(PreviousSeat)};
+}
+
+void ThreeRoomLogic::theGameOverDeltaTime() {
+    resetPlayerState();
+    if (ownRecord().ibean() == 0)
+        showNotice("您的金币已用完，无法继续进行游戏", &ThreeRoomLogic::playerCanNotJoinThisRoom);
+}
+
+void ThreeRoomLogic::resetPlayerState() {
+    stopClocks();
+    clockBeginTimeChange(BidSeconds);
+
+    currentRatio = initialRatio;
+    lastBidPhase = protocol::BiddingOver;
+    mayGrab = firstYes = true;
+    declineCount = doublings = 0;
+    multiplier = 1;
+    landlordSeat.reset();
+    landlordCards.clear();
+    lastPlay.clear();
+    resetSpring();
+
+    for (const SeatIndex seat : AllSeats) {
+        display(seat)->setIsLandlord(false);
+        display(seat)->setRemainCards(0);
+    }
+    showPhoto(NextSeat);
+    showPhoto(PreviousSeat);
+    unTursteeshipCard();
+
+    scene->cardLayer->removeAllCards();
+    scene->removeAllHandForLayer();
+    scene->baseLayer->changeBasicDouble(multiplier);
+}
+
+void ThreeRoomLogic::RepQuestFinish(const CQuestFinish& mission) {
+    if (mission.rep() != protocol::MissionFinished)
+        return;
+    std::string text = "恭喜完成任务！";
+    if (const std::optional<int> reward = missionReward(mission.iquest()))
+        text += "\n获得金币" + std::to_string(*reward);
+    CustomUIHelper::defaultDialog(text, nullptr, nullptr)->presentOnNode(scene);
+}

@@ -1,0 +1,173 @@
+#include "room/online/ThreeRoomLogic.h"
+
+#include "common/UserData.h"
+#include "framework/ZQNodeHelper.h"
+#include "room/layers/UserInfomationInGameLayer.h"
+#include "room/items/RoomPlayerHUD.h"
+#include "room/layers/BaseLayer.h"
+#include "room/online/Requests.h"
+#include "room/online/TimeOutInGame.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+// From the centre of the seat's display.
+constexpr Point ReadyMarkShift{0, -90};
+constexpr PerSeat<Point> ClockShifts{{{50, 0}, {-90, 0}, {50, 0}}};
+
+constexpr int ReadyMarkZ = 10;
+constexpr int FirstReadyMarkTag = 1000;
+constexpr float ClockScale = 0.5F;
+
+struct Level {
+    unsigned from;
+    std::string_view title;
+};
+constexpr Level Levels[]{
+    {223458, "斗地主传奇"}, {154791, "世界冠军"},  {109009, "世界大师"},  {78231, "世界选手"},
+    {57309, "巡回赛冠军"},  {42879, "巡回赛大师"}, {32727, "巡回赛选手"}, {25449, "亚洲冠军"},
+    {20073, "亚洲大师"},    {15887, "亚洲选手"},   {12817, "国家冠军"},   {10273, "国家大师"},
+    {8193, "国家选手"},     {6463, "城际冠军"},    {5013, "城际大师"},    {3793, "城际选手"},
+    {2771, "小镇冠军"},     {1929, "小镇大师"},    {1251, "小镇选手"},    {729, "俱乐部冠军"},
+    {359, "俱乐部大师"},    {27, "俱乐部选手"},    {17, "斗地主爱好者"},  {0, "斗地主新手"},
+};
+
+} // namespace
+
+void ThreeRoomLogic::NewPlayer() {
+    for (const SeatIndex seat : AllSeats) {
+        const Point center = ZQNodeHelper::nodeWorldCenter(display(seat));
+        readyMarks[seat] = scene->baseLayer->add<Sprite>({.at = center + ReadyMarkShift,
+                                                          .z = ReadyMarkZ,
+                                                          .tag = FirstReadyMarkTag + seat,
+                                                          .visible = false},
+                                                         "prepare_user.png");
+        clocks[seat] = scene->baseLayer->addChild(
+            TimeOutInGame::create(BidSeconds, false),
+            {.at = center + ClockShifts[seat], .scale = ClockScale, .visible = false});
+    }
+    clocks[OwnSeat]->setClockDelegate(bindWeak(this, &ThreeRoomLogic::onClockEndTouch));
+    showSeat(OwnSeat, ownRecord().uname());
+    setUserInfomationInGame();
+
+    CInRoom request;
+    request.set_bid(signInId());
+    request.set_iroomnum(roomIndex);
+    ZQProtoCallWithRpy::call(ZQProtoCallWithRpy::kNoTimeout, request, MsgType::STableReply,
+                             bindWeak(this, &ThreeRoomLogic::RepTableReply));
+}
+
+void ThreeRoomLogic::RepTableReply(ZQNetError* error, MessageLite* message) {
+    entry = Entry::Refused;
+    if (error || isClosed())
+        return;
+    dropLeftoverMessages();
+    auto& reply = static_cast<STableReply&>(*message);
+    if (!gate().admit(reply))
+        return;
+    if (reply.ttype() == protocol::NotEnoughGold)
+        return showNotice("您的金币余额不足，无法进入该房间", &ThreeRoomLogic::playerCanNotJoinThisRoom);
+
+    entry = Entry::Seated;
+    tableValue = reply.tid();
+    if (const UerInformation& first = reply.otheruserinfo(0); first.uid() == ownRecord().uid()) {
+        UserData::datashared()->setUserInformation(first);
+        setUserInfomationInGame();
+    }
+    for (int i = 1; i < reply.otheruserinfo_size(); ++i) {
+        const UerInformation& record = reply.otheruserinfo(i);
+        seatPlayer(record);
+        readyMarks[seatIndex(record.iseat())]->setVisible(record.bset());
+    }
+}
+
+void ThreeRoomLogic::RepRoomCmd(const SInRoom& arrival) {
+    seatPlayer(arrival.userinfo());
+}
+
+void ThreeRoomLogic::RepSeatDownCmd(const SInSeat& readiness) {
+    readyMarks[seatIndex(readiness.iseat())]->setVisible(readiness.isseat());
+}
+
+void ThreeRoomLogic::RepUersInformation(const SGetUersInfo& refresh) {
+    for (const UerInformation& record : refresh.otheruserinfo()) {
+        const SeatIndex seat = seatIndex(record.iseat());
+        if (seat == OwnSeat)
+            UserData::datashared()->setUserInformation(record);
+        setOtherUserInfomation(record, seat);
+    }
+}
+
+void ThreeRoomLogic::isSeatButtonTouch(MenuItem*) {
+    CInSeat request;
+    request.set_isseat(true);
+    sendOneWay(request);
+}
+
+void ThreeRoomLogic::SaveData(const UerInformation& record) {
+    otherUser(seatIndex(record.iseat())) = {.uid = record.uid(),
+                                            .uname = record.uname(),
+                                            .ibean = static_cast<int>(record.ibean()),
+                                            .isMan = protocol::isMan(record),
+                                            .bset = record.bset(),
+                                            .iseat = static_cast<std::uint16_t>(record.iseat())};
+}
+
+void ThreeRoomLogic::seatPlayer(const UerInformation& record) {
+    const SeatIndex seat = seatIndex(record.iseat());
+    SaveData(record);
+    setOtherUserInfomation(record, seat);
+    showSeat(seat, record.uname());
+}
+
+void ThreeRoomLogic::showSeat(SeatIndex seat, const std::string& name) {
+    display(seat)->setAlias(name);
+    showPhoto(seat);
+    if (!display(seat)->parent())
+        scene->baseLayer->addChild(display(seat));
+    clocks[seat]->setVisible(true);
+}
+
+void ThreeRoomLogic::showPhoto(SeatIndex seat) {
+    RoomPlayerHUD* player = display(seat);
+    if (seat == OwnSeat && trusteeship)
+        player->setShowAIHostPhoto(false, player->getIsLandlord());
+    else if (player->getIsLandlord())
+        player->setShowLandlordPhoto(isMan(seat), false);
+    else
+        player->setShowPeasantPhoto(isMan(seat), false);
+    setHeadButtonIsTrue(seat);
+}
+
+void ThreeRoomLogic::hideReadyMarks() {
+    for (Sprite* mark : readyMarks)
+        mark->setVisible(false);
+}
+
+void ThreeRoomLogic::setOtherUserInfomation(const UerInformation& record, SeatIndex seat) {
+    const std::string gold = std::to_string(record.ibean());
+    RoomScene::UserInfomationInGameLayer* card = scene->userInfoLayer;
+    card->setUserName(record.uname(), seat);
+    card->setUserGold(gold, seat);
+    card->setUserSex(record.bsex(), seat);
+    card->setUserLevel("初出茅庐", seat);
+    display(seat)->setGold(gold);
+}
+
+void ThreeRoomLogic::setHeadButtonIsTrue(SeatIndex seat) {
+    display(seat)->setPhotoTarget(bindWeak(this, &ThreeRoomLogic::onUserInfoInGameTouch));
+}
+
+void ThreeRoomLogic::onUserInfoInGameTouch(MenuItem* sender) {
+    for (const SeatIndex seat : AllSeats)
+        if (sender == display(seat)->getPhotoButton())
+            scene->userInfoLayer->buttonEnabledContrl(seat);
+    scene->showUserInfoInGame();
+}
+
+std::string_view ThreeRoomLogic::getLevelName(unsigned score) {
+    return std::ranges::find_if(Levels, [score](const Level& level) { return score >= level.from; })->title;
+}
