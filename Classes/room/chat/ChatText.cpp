@@ -6,7 +6,7 @@ constexpr int MaxContinuationBytes = 3;
 
 } // namespace
 
-std::string showableChatText(std::string_view text) {
+std::string showableText(std::string_view text, std::size_t maxCharacters) {
     std::string shown;
     std::size_t characters = 0;
     int continuations = 0;
@@ -15,7 +15,7 @@ std::string showableChatText(std::string_view text) {
         // A run of stray continuation bytes must not pass for one endless character.
         if ((code & 0xC0) != 0x80 || ++continuations > MaxContinuationBytes) {
             continuations = 0;
-            if (++characters > MaxChatCharacters)
+            if (++characters > maxCharacters)
                 break;
         }
         shown += code < ' ' ? ' ' : byte;

@@ -25,7 +25,7 @@ RoomChat::commonLayer::commonLayer(RoomChat* panel, bool showsHistory) : Page(pa
 void RoomChat::commonLayer::initdata() {
     if (const SMessageTalk* list = UserData::datashared()->getMsgTalk())
         for (const std::string& phrase : list->messagetalk())
-            phrases.push_back(showableChatText(phrase));
+            phrases.push_back(showableText(phrase));
 }
 
 void RoomChat::commonLayer::changeShowdata(bool showsHistory) {

@@ -6,11 +6,10 @@
 #include "engine/core/String.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NineSliceSprite.h"
-#include "framework/ZQLog.h"
 #include "room/LobbyAccess.h"
-#include "room/chat/ChatText.h"
 #include "room/items/RoomPlayerHUD.h"
 #include "room/layers/BaseLayer.h"
+#include "room/online/ThreeRoomLogic.h"
 #include "server/MsgType.pb.h"
 #include "server/ZQProtoCall.h"
 
@@ -24,8 +23,6 @@ enum ChatKind : std::uint32_t { TextChat = 1, ExpressionChat = 2 };
 
 constexpr std::string_view ExpressionSheet = "chat/expression.plist";
 constexpr std::string_view ExpressionPicture = "chat/expression.png";
-// No expression is longer, whatever its sender says.
-constexpr unsigned MaxExpressionFrames = 64;
 
 constexpr float FrameTime = 0.1f;
 constexpr float ExpressionTime = 2;
@@ -53,7 +50,7 @@ Point clearOfEdges(Point at, float leftX, float rightX) {
 
 Array<SpriteFrame> framesOf(const std::string& name, unsigned count) {
     Array<SpriteFrame> frames;
-    for (unsigned i = 1; i <= std::min(count, MaxExpressionFrames); ++i)
+    for (unsigned i = 1; i <= count; ++i)
         if (SpriteFrame* frame = SpriteFrameCache::shared().find(format("%s_%u.png", name.c_str(), i)))
             frames.emplace_back(frame);
     return frames;
@@ -128,26 +125,22 @@ void RoomScene::msgLayer::showCommand(const std::string& text) {
 }
 
 bool RoomScene::msgLayer::onReceivedMessage(ZQProtoDispatcher*, int type, MessageLite* message) {
-    if (type != MsgType::CSChat)
+    if (type != MsgType::CSChat || (scene->threeRoomLogic && scene->threeRoomLogic->awaitsSeat()))
         return false;
-    showReceived(*static_cast<CSChat*>(message));
+    if (auto& chat = static_cast<CSChat&>(*message); MessageGate::admit(chat))
+        showReceived(chat);
     return true;
 }
 
 // From the server, `bid` is the sender's seat.
 void RoomScene::msgLayer::showReceived(const CSChat& chat) {
-    if (!isSeat(chat.bid())) {
-        ZQLog::warning("ignored a chat from seat %u", chat.bid());
-        return;
-    }
     const auto ownSeat = static_cast<int>(UserData::datashared()->getInformation()->iseat());
     const Point at =
         scene->baseLayer->getPlayer(relativeSeat(static_cast<int>(chat.bid()), ownSeat))->position();
-    const std::string text = showableChatText(chat.message());
     if (chat.type() == ExpressionChat)
-        AnimationBase(text, chat.fps(), at);
+        AnimationBase(chat.message(), chat.fps(), at);
     else if (chat.type() == TextChat)
-        CommandBase(text, at);
+        CommandBase(chat.message(), at);
 }
 
 void RoomScene::msgLayer::AnimationBase(const std::string& name, unsigned frames, Point at) {

@@ -3,6 +3,7 @@
 #include "cards/CardLists.h"
 #include "cards/CardShuffle.h"
 #include "framework/ZQLog.h"
+#include "room/chat/ChatText.h"
 #include "room/online/Protocol.h"
 #include "room/rules/Scoring.h"
 
@@ -13,8 +14,9 @@ using namespace protocol;
 
 namespace {
 
-constexpr std::size_t LongestName = 64; // bytes
-constexpr std::size_t LongestSex = 8;
+constexpr std::size_t LongestName = 24;
+constexpr std::size_t LongestSex = 2;
+constexpr std::uint32_t MostExpressionFrames = 64;
 
 bool require(bool holds, const char* otherwise) {
     if (!holds)
@@ -41,23 +43,9 @@ bool requireRealCards(const CardInfos& cards) {
     return require(std::ranges::all_of(cards, isNewCard), "cards that no deck holds");
 }
 
-// Makes the text one line and cuts it between two characters.
-void tidy(std::string& text, std::size_t longest) {
-    const auto continuesCharacter = [](unsigned char byte) { return (byte & 0xC0) == 0x80; };
-    if (text.size() > longest) {
-        while (longest > 0 && continuesCharacter(text[longest]))
-            --longest;
-        text.resize(longest);
-    }
-    std::ranges::replace_if(
-        text, [](unsigned char byte) { return byte < ' '; }, ' ');
-}
-
 void tidy(UerInformation& record) {
-    if (record.uname().empty())
-        record.set_uname("牌友");
-    tidy(*record.mutable_uname(), LongestName);
-    tidy(*record.mutable_bsex(), LongestSex);
+    record.set_uname(record.uname().empty() ? "牌友" : showableText(record.uname(), LongestName));
+    record.set_bsex(showableText(record.bsex(), LongestSex));
     record.set_ibean(saturated(record.ibean()));
 }
 
@@ -151,4 +139,10 @@ bool MessageGate::admit(const SGameOver&) const {
 
 bool MessageGate::admit(const CSLeaveRoom& departure) const {
     return requireOtherSeat(departure.iroomnum(), ownSeat);
+}
+
+bool MessageGate::admit(CSChat& chat) {
+    chat.set_message(showableText(chat.message()));
+    chat.set_fps(std::min(chat.fps(), MostExpressionFrames));
+    return requireSeat(chat.bid());
 }

@@ -27,6 +27,7 @@ struct MessageGate {
     bool admit(const CSLeaveRoom& departure) const;
     bool admit(const SCallCToLeaveGame&) const { return true; }
     bool admit(const CQuestFinish&) const { return true; }
+    static bool admit(CSChat& chat);
 
     // The table as it stands.
     int ownSeat = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/CardAI.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "room/RoomLogicBase.h"
 #include "room/RoomScene.h"

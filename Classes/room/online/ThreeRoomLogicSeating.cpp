@@ -2,9 +2,9 @@
 
 #include "common/UserData.h"
 #include "framework/ZQNodeHelper.h"
-#include "room/layers/UserInfomationInGameLayer.h"
 #include "room/items/RoomPlayerHUD.h"
 #include "room/layers/BaseLayer.h"
+#include "room/layers/UserInfomationInGameLayer.h"
 #include "room/online/Requests.h"
 #include "room/online/TimeOutInGame.h"
 
