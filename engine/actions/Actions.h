@@ -23,6 +23,9 @@ TimedAction* progressTo(float duration, float percentage);
 // For a Sprite, which keeps the last frame.
 TimedAction* animate(Animation* animation);
 
+// Any other change, given the progress from 0 to 1.
+TimedAction* tween(float duration, std::function<void(float)> change);
+
 TimedAction* delay(float duration);
 // Takes no time. The function may stop the action or remove the node.
 TimedAction* call(std::function<void()> function);

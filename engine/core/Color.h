@@ -10,6 +10,13 @@ struct Color {
     std::uint8_t b = 0;
     std::uint8_t a = 255;
 
+    constexpr Color premultiplied() const {
+        const auto scaled = [this](int channel) {
+            return static_cast<std::uint8_t>((channel * a + 127) / 255);
+        };
+        return {scaled(r), scaled(g), scaled(b), a};
+    }
+
     constexpr bool operator==(const Color&) const = default;
 };
 

@@ -37,6 +37,7 @@ public:
 
 private:
     void addParagraph(std::u32string_view paragraph, float wrapWidth);
+    std::size_t firstLineLength(std::u32string_view paragraph, float wrapWidth) const;
     float widthOf(std::u32string_view characters) const;
 
     Font* font_ = nullptr;

@@ -32,6 +32,9 @@ public:
     // The canvas it was made from, if any.
     const Canvas* recording() const { return recording_.get(); }
 
+    // Frees the pixels until the texture is next drawn.
+    void unload() { upload_.reset(); }
+
 private:
     friend class Renderer;
     struct Upload;

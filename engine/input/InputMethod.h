@@ -45,7 +45,6 @@ private:
     friend class KeyboardObserver;
     friend class TextInput;
 
-    void setAttached(TextInput* input);
     void announce(void (KeyboardObserver::*handler)(const KeyboardNotice&), const KeyboardNotice& notice);
 
     TextInput* attached_ = nullptr;

@@ -42,7 +42,8 @@ private:
     };
     using Notice = void (TouchDelegate::*)(const Touch&);
 
-    void notifyClaimants(const Touch& touch, Notice notice);
+    const Touch* relocate(int id, Point location);
+    void notifyClaimants(Touch touch, Notice notice);
     void finish(int id, Notice notice);
     void applyChanges();
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
 
 namespace engine {
+
+// The real device, one that mixes and discards, or none, for which sounds are not even decoded.
+enum class AudioOutput { Device, Dummy, None };
 
 // One piece of music and any number of overlapping effects, named like any asset. A missing file, or
 // the lack of an audio device, is logged once and the game goes on. Engine thread only.
@@ -28,21 +30,29 @@ public:
     bool isMusicPlaying() const;
 
     // From 0 to 1; both start at 1.
-    float musicVolume() const { return musicVolume_; }
+    float musicVolume() const { return state_.musicVolume; }
     void setMusicVolume(float volume);
-    float effectsVolume() const { return effectsVolume_; }
+    float effectsVolume() const { return state_.effectsVolume; }
     void setEffectsVolume(float volume);
 
-    bool isMusicPaused() const { return musicPaused_; }
-    bool areEffectsPaused() const { return effectsPaused_; }
+    bool isMusicPaused() const { return state_.musicPaused; }
+    bool areEffectsPaused() const { return state_.effectsPaused; }
 
     // Stops everything, closes the device and returns to the first state. The next sound opens it again.
     void shutDown();
-    // With false the player behaves as if there were no device, and says nothing about it.
-    void setDeviceEnabled(bool enabled);
+    // Shuts down, and sends the next sounds there.
+    void setOutput(AudioOutput output);
 
 private:
     class Mixer;
+    struct State {
+        float musicVolume = 1;
+        float effectsVolume = 1;
+        bool musicStarted = false;
+        bool musicPaused = false;
+        bool effectsPaused = false;
+        bool deviceTried = false;
+    };
 
     AudioPlayer();
     ~AudioPlayer();
@@ -51,14 +61,8 @@ private:
     Mixer* mixer();
 
     std::unique_ptr<Mixer> mixer_;
-    float musicVolume_ = 1;
-    float effectsVolume_ = 1;
-    bool musicStarted_ = false;
-    bool musicLoops_ = false;
-    bool musicPaused_ = false;
-    bool effectsPaused_ = false;
-    bool deviceEnabled_ = true;
-    bool deviceTried_ = false;
+    AudioOutput output_ = AudioOutput::Device;
+    State state_;
 };
 
 } // namespace engine

@@ -29,11 +29,12 @@ public:
 
 private:
     class Keyring;
-    using Secrets = std::map<std::string, std::string>;
+    struct Memory {
+        std::map<std::string, std::string> secrets;
+        std::multimap<std::string, Receiver> waiting;
+    };
 
-    Keyring& keyring();
-
-    std::shared_ptr<Secrets> known_ = std::make_shared<Secrets>();
+    std::shared_ptr<Memory> memory_ = std::make_shared<Memory>();
     std::unique_ptr<Keyring> keyring_;
     bool useKeyring_ = true;
 };

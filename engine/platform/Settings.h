@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,16 +23,16 @@ public:
 
     // Writes the changes now; the application's loop otherwise does after the frame. A failure is logged.
     bool flush();
-    // Drops what is in memory and reads the file of the present data directory.
+    // Drops what is in memory; the next use reads the file again.
     void reload();
-    // The file that was last read.
-    const std::string& path() const { return path_; }
+    std::string path() const;
 
 private:
-    Settings() { reload(); }
+    using Values = std::map<std::string, std::string, std::less<>>;
 
-    std::string path_;
-    std::map<std::string, std::string, std::less<>> values_;
+    Values& values() const;
+
+    mutable std::optional<Values> values_;
     bool changed_ = false;
 };
 

@@ -18,6 +18,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+enum class Surface { OnScreen, OffScreen };
+
 // The window, and the design area that is shown whole in it, with borders where their shapes differ.
 // Everything but the drawing itself also works while no window is open.
 class View {
@@ -44,7 +46,7 @@ public:
     Point toPixel(Point world) const;
 
     // Opens the window, unless it is open. Throws DisplayError.
-    void open();
+    void open(Surface surface = Surface::OnScreen);
     void close();
     bool isOpen() const { return window_ != nullptr; }
 
@@ -58,12 +60,10 @@ public:
     Image capture();
 
 private:
-    friend class InputMethod;
-    friend class TextureCache;
-
     View();
     ~View();
 
+    void readFrameSize();
     Canvas record() const;
 
     Size designSize_{800, 480};

@@ -52,6 +52,8 @@ public:
 
     // One frame of the given length: the scheduler's tick, scene changes, then the release pool.
     void advance(float seconds);
+    // Carries out a pending scene change now instead of in the next frame. Not for use inside callbacks.
+    void showRequestedScene();
     // Records what is on the stage.
     void render(Canvas& canvas);
 
@@ -62,7 +64,6 @@ private:
     Director();
     ~Director();
 
-    void showTopScene();
     void advanceTransition(float seconds);
     void retire(Ref<Scene> scene);
     void clearStage();

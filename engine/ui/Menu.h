@@ -31,9 +31,12 @@ protected:
 
 private:
     MenuItem* itemAt(Point world) const;
+    bool covers(const MenuItem& item, Point world) const;
     void press(MenuItem* item);
+    void letGo();
 
     Ref<MenuItem> pressed_;
+    Rect pressedArea_;
     std::optional<int> touchId_;
 };
 

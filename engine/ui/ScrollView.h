@@ -33,6 +33,8 @@ public:
     Point minOffset() const;
 
     bool isDragging() const { return touchId_.has_value(); }
+    // Whether the present or latest touch has moved too far to be a tap.
+    bool wasDragged() const { return dragged_; }
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
@@ -40,7 +42,6 @@ public:
     void onTouchCancelled(const Touch& touch) override;
 
 protected:
-    void onEnterStage() override;
     void onLeaveStage() override;
 
     // Runs when a touch on the view is over, moved or not. The content glides on and settles within its
@@ -51,6 +52,7 @@ protected:
     virtual void onTapped(Point /*world*/) {}
 
 private:
+    void endTracking();
     void moveContent(Point offset);
     Point alongDirection(Point distance) const;
     Point bounded(Point offset) const;

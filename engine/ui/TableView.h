@@ -55,7 +55,7 @@ protected:
     void onTapped(Point world) override;
 
 private:
-    Rect rowRect(std::size_t index) const;
+    void addRow(std::size_t index);
 
     TableDataSource* source_;
     TableDelegate* delegate_;

@@ -54,8 +54,6 @@ public:
     // Adds the node to scene() and returns it.
     template <class T>
     T* show(T* node, const engine::Placement& placement = {}) {
-        // Running the first scene ends a frame, which a newly created node would not survive.
-        const engine::Ref<T> held = node;
         return scene()->addChild(node, placement);
     }
 

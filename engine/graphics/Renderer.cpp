@@ -1,0 +1,202 @@
+#include "engine/graphics/Renderer.h"
+
+#include "engine/platform/Log.h"
+#include "engine/platform/View.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+struct Texture::Upload {
+    ~Upload() {
+        if (renderer.expired())
+            for (auto& level : levels)
+                static_cast<void>(level.release());
+    }
+
+    std::weak_ptr<SDL_Renderer> renderer;
+    // The picture, then as many copies, each half the size of the one before, as have been needed.
+    std::vector<Owned<SDL_Texture, SDL_DestroyTexture>> levels;
+    bool opaque = false;
+};
+
+namespace {
+
+SDL_BlendFactor toSdl(BlendFactor factor) {
+    switch (factor) {
+    case BlendFactor::Zero: return SDL_BLENDFACTOR_ZERO;
+    case BlendFactor::One: return SDL_BLENDFACTOR_ONE;
+    case BlendFactor::SourceAlpha: return SDL_BLENDFACTOR_SRC_ALPHA;
+    case BlendFactor::OneMinusSourceAlpha: return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::DestinationAlpha: return SDL_BLENDFACTOR_DST_ALPHA;
+    }
+    return SDL_BLENDFACTOR_ONE;
+}
+
+SDL_BlendMode toSdl(Blend blend) {
+    return SDL_ComposeCustomBlendMode(toSdl(blend.source), toSdl(blend.destination), SDL_BLENDOPERATION_ADD,
+                                      toSdl(blend.source), toSdl(blend.destination), SDL_BLENDOPERATION_ADD);
+}
+
+// Linear filtering skips texels, and so sparkles, once a picture is drawn at less than half its size.
+std::size_t halvingsFor(const Quad& quad) {
+    constexpr std::size_t mostHalvings = 4;
+    const PixelSize pixels = quad.texture->pixelSize();
+    const auto length = [](Point edge) { return std::hypot(edge.x, edge.y); };
+    float scale =
+        std::max(length(quad.corners[1] - quad.corners[0]) / (quad.source.size.width * pixels.width),
+                 length(quad.corners[3] - quad.corners[0]) / (quad.source.size.height * pixels.height));
+    std::size_t halvings = 0;
+    for (; scale < 0.49f && halvings < mostHalvings; scale *= 2)
+        ++halvings;
+    return halvings;
+}
+
+SDL_Renderer* createOpenGlRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    for (int driver = 0; driver < SDL_GetNumRenderDrivers(); ++driver) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(driver, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+            continue;
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, driver, SDL_RENDERER_TARGETTEXTURE))
+            return renderer;
+    }
+    throw DisplayError(std::string("OpenGL is not available (") + SDL_GetError() + ")");
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Window* window) : renderer_(createOpenGlRenderer(window), SDL_DestroyRenderer) {}
+
+PixelSize Renderer::outputSize() const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
+    return size;
+}
+
+void Renderer::draw(const Canvas& canvas, Point corner) {
+    const auto quads = prepare(canvas);
+    clear(nullptr, colors::Black);
+    submit(quads, corner);
+}
+
+void Renderer::present() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+Image Renderer::readPixels() {
+    Image image(outputSize());
+    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), image.pitch());
+    return image;
+}
+
+// Comes before any drawing, because making a texture may itself draw into another target.
+std::vector<Renderer::Prepared> Renderer::prepare(const Canvas& canvas) {
+    std::vector<Prepared> prepared;
+    prepared.reserve(canvas.quads().size());
+    for (const Quad& quad : canvas.quads()) {
+        SDL_Texture* texture = nullptr;
+        bool opaque = quad.color.a == 255 && quad.blend == Blend{};
+        if (quad.texture) {
+            Texture::Upload& uploaded = upload(*quad.texture);
+            texture = reduced(uploaded, halvingsFor(quad));
+            if (!texture)
+                continue;
+            opaque = opaque && uploaded.opaque;
+        }
+        prepared.push_back({&quad, texture, opaque ? SDL_BLENDMODE_NONE : toSdl(quad.blend)});
+    }
+    return prepared;
+}
+
+Texture::Upload& Renderer::upload(const Texture& texture) {
+    if (texture.upload_ && !texture.upload_->renderer.expired())
+        return *texture.upload_;
+    texture.upload_ = std::make_shared<Texture::Upload>();
+    Texture::Upload& upload = *texture.upload_;
+    upload.renderer = renderer_;
+
+    TexturePointer pixels;
+    if (const Canvas* recording = texture.recording()) {
+        const auto quads = prepare(*recording);
+        if ((pixels = newTexture(recording->pixelSize(), SDL_TEXTUREACCESS_TARGET))) {
+            clear(pixels.get(), recording->background());
+            submit(quads, {});
+        }
+    } else {
+        const Image image = texture.makeImage_();
+        upload.opaque = image.isOpaque();
+        if ((pixels = newTexture(image.size(), SDL_TEXTUREACCESS_STATIC)))
+            SDL_UpdateTexture(pixels.get(), nullptr, image.data(), image.pitch());
+    }
+    upload.levels.push_back(std::move(pixels));
+    return upload;
+}
+
+SDL_Texture* Renderer::reduced(Texture::Upload& upload, std::size_t halvings) {
+    auto& levels = upload.levels;
+    while (levels.size() <= halvings && levels.back()) {
+        SDL_Texture* larger = levels.back().get();
+        PixelSize size;
+        SDL_QueryTexture(larger, nullptr, nullptr, &size.width, &size.height);
+        TexturePointer half =
+            newTexture({(size.width + 1) / 2, (size.height + 1) / 2}, SDL_TEXTUREACCESS_TARGET);
+        if (!half)
+            break;
+        SDL_SetRenderTarget(renderer_.get(), half.get());
+        SDL_SetTextureBlendMode(larger, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_.get(), larger, nullptr, nullptr);
+        levels.push_back(std::move(half));
+    }
+    return levels[std::min(halvings, levels.size() - 1)].get();
+}
+
+Renderer::TexturePointer Renderer::newTexture(PixelSize size, SDL_TextureAccess access) {
+    TexturePointer texture(
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, access, size.width, size.height));
+    if (texture)
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    else
+        log(LogPriority::Error, engineLogTag, std::string("cannot make a texture: ") + SDL_GetError());
+    return texture;
+}
+
+void Renderer::clear(SDL_Texture* target, Color color) {
+    SDL_SetRenderTarget(renderer_.get(), target);
+    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_.get());
+}
+
+// SDL merges consecutive quads of one texture, blend mode and clip into one call to OpenGL.
+void Renderer::submit(std::span<const Prepared> quads, Point corner) {
+    constexpr std::array<Point, 4> textureCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    constexpr std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
+    const auto rounded = [](float value) { return static_cast<int>(std::lround(value)); };
+
+    for (const auto& [quad, texture, blendMode] : quads) {
+        const Rect clip{quad->clip.origin + corner, quad->clip.size};
+        const SDL_Rect scissor{rounded(clip.minX()), rounded(clip.minY()), rounded(clip.size.width),
+                               rounded(clip.size.height)};
+        SDL_RenderSetClipRect(renderer_.get(), &scissor);
+        if (texture)
+            SDL_SetTextureBlendMode(texture, blendMode);
+        else
+            SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode);
+
+        std::array<SDL_Vertex, 4> vertices;
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            const Point at = quad->corners[i] + corner;
+            const Point texel =
+                quad->source.origin + quad->source.size.at(textureCorners[i].x, textureCorners[i].y);
+            vertices[i] = {{at.x, at.y},
+                           {quad->color.r, quad->color.g, quad->color.b, quad->color.a},
+                           {std::clamp(texel.x, 0.f, 1.f), std::clamp(texel.y, 0.f, 1.f)}};
+        }
+        SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), vertices.size(), triangles.data(),
+                           triangles.size());
+    }
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+}
+
+} // namespace engine

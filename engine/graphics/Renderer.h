@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/graphics/Canvas.h"
+#include "engine/platform/Sdl.h"
+
+#include <span>
+
+namespace engine {
+
+// Plays canvases back through SDL's OpenGL renderer, fetching each texture's pixels when first needed.
+class Renderer {
+public:
+    // Throws DisplayError without OpenGL.
+    explicit Renderer(SDL_Window* window);
+
+    PixelSize outputSize() const;
+
+    // Draws the canvas with its top-left corner at the given pixel, on black.
+    void draw(const Canvas& canvas, Point corner);
+    void present();
+    // What has been drawn and not yet presented.
+    Image readPixels();
+
+private:
+    using TexturePointer = Owned<SDL_Texture, SDL_DestroyTexture>;
+
+    // A quad with the copy of its texture that suits its size on the screen.
+    struct Prepared {
+        const Quad* quad;
+        SDL_Texture* texture;
+        SDL_BlendMode blendMode;
+    };
+
+    std::vector<Prepared> prepare(const Canvas& canvas);
+    Texture::Upload& upload(const Texture& texture);
+    SDL_Texture* reduced(Texture::Upload& upload, std::size_t halvings);
+    TexturePointer newTexture(PixelSize size, SDL_TextureAccess access);
+    void clear(SDL_Texture* target, Color color);
+    void submit(std::span<const Prepared> quads, Point corner);
+
+    // Uploads hold it weakly: SDL frees a renderer's textures with it.
+    std::shared_ptr<SDL_Renderer> renderer_;
+};
+
+} // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/graphics/Texture.h"
+
+#include "engine/graphics/Canvas.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Monitor.h"
+#include "engine/platform/View.h"
+
+namespace engine {
+namespace {
+
+constexpr PixelSize placeholderSize{128, 128};
+
+Image placeholderImage() {
+    constexpr int square = 16;
+    constexpr Color magenta{255, 0, 255};
+    Image image(placeholderSize);
+    for (int y = 0; y < placeholderSize.height; ++y)
+        for (int x = 0; x < placeholderSize.width; ++x)
+            image.at(x, y) = (x / square + y / square) % 2 == 0 ? magenta : colors::Black;
+    return image;
+}
+
+Ref<Texture> loadTexture(const std::string& file) {
+    const std::string path = files::fullPath(file);
+    const auto size = Image::measure(path);
+    if (!size) {
+        reportMissingAsset("picture", file);
+        return makePlaceholderTexture(file);
+    }
+    const auto decode = [file, path] {
+        auto image = Image::load(path);
+        if (!image)
+            reportMissingAsset("picture", file);
+        return image ? std::move(*image) : placeholderImage();
+    };
+    return makeRef<Texture>(*size, pictureDensity, decode, file);
+}
+
+} // namespace
+
+Texture::Texture(PixelSize pixels, float density, std::function<Image()> makeImage, std::string name)
+    : pixels_(pixels), density_(density), name_(std::move(name)), makeImage_(std::move(makeImage)) {}
+
+Texture::Texture(const Canvas& canvas)
+    : pixels_(canvas.pixelSize()), density_(canvas.density()), recording_(std::make_unique<Canvas>(canvas)) {}
+
+Texture::~Texture() = default;
+
+TextureCache& TextureCache::shared() {
+    static auto& cache = *new TextureCache;
+    return cache;
+}
+
+Texture* TextureCache::texture(std::string_view file) {
+    auto found = textures_.find(file);
+    if (found == textures_.end())
+        found = textures_.emplace(file, loadTexture(std::string(file))).first;
+    return found->second;
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->retainCount() == 1; });
+}
+
+void TextureCache::reloadAll() {
+    for (const auto& [file, texture] : textures_)
+        texture->unload();
+    View::shared().invalidate();
+}
+
+Ref<Texture> makePlaceholderTexture(std::string_view name) {
+    return makeRef<Texture>(placeholderSize, pictureDensity, placeholderImage, std::string(name));
+}
+
+} // namespace engine

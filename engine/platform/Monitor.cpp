@@ -1,0 +1,35 @@
+#include "engine/platform/Monitor.h"
+
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace engine {
+namespace {
+
+std::mutex monitorMutex;
+Monitor* currentMonitor = nullptr;
+
+} // namespace
+
+void setMonitor(Monitor* monitor) {
+    const std::lock_guard lock(monitorMutex);
+    currentMonitor = monitor;
+}
+
+bool notifyMonitor(const std::function<void(Monitor&)>& notice) {
+    const std::lock_guard lock(monitorMutex);
+    if (currentMonitor)
+        notice(*currentMonitor);
+    return currentMonitor != nullptr;
+}
+
+void reportMissingAsset(std::string_view kind, std::string_view name) {
+    static auto& reported = *new std::set<std::string>;
+    if (reported.emplace(name).second)
+        log(LogPriority::Error, engineLogTag,
+            "missing or unreadable " + std::string(kind) + ": " + std::string(name));
+    notifyMonitor([&](Monitor& monitor) { monitor.onMissingAsset(name); });
+}
+
+} // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/platform/View.h"
+
+#include "engine/platform/MessageBox.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+View::View() = default;
+View::~View() = default;
+
+View& View::shared() {
+    static auto& view = *new View;
+    return view;
+}
+
+void View::setFrameSize(Size size) {
+    size = {std::max(size.width, 1.f), std::max(size.height, 1.f)};
+    if (std::exchange(frameSize_, size) == size || !window_)
+        return;
+    if (window_->surface() == Surface::OnScreen) {
+        window_->resize(size);
+        return;
+    }
+    // An off-screen surface keeps the size it was made with.
+    close();
+    open(Surface::OffScreen);
+}
+
+float View::density() const {
+    return std::min(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
+}
+
+Rect View::viewport() const {
+    const Size size{std::round(designSize_.width * density()), std::round(designSize_.height * density())};
+    const Point corner = (frameSize_ - size).center();
+    return {{std::floor(corner.x), std::floor(corner.y)}, size};
+}
+
+Point View::toWorld(Point pixel) const {
+    return Point{pixel.x - viewport().minX(), viewport().maxY() - pixel.y} * (1 / density());
+}
+
+Point View::toPixel(Point world) const {
+    return {viewport().minX() + world.x * density(), viewport().maxY() - world.y * density()};
+}
+
+void View::open(Surface surface) {
+    if (window_)
+        return;
+    window_ = std::make_unique<Window>(*this, surface, title_, icon_);
+    readFrameSize();
+}
+
+void View::close() {
+    invalidate();
+    window_.reset();
+}
+
+void View::pumpEvents() {
+    if (!window_)
+        return;
+    window_->pumpEvents();
+    readFrameSize();
+}
+
+void View::readFrameSize() {
+    const PixelSize pixels = window_->renderer().outputSize();
+    frameSize_ = {std::max(pixels.width, 1), std::max(pixels.height, 1)};
+}
+
+Canvas View::record() const {
+    const Size size = viewport().size;
+    Canvas canvas({static_cast<int>(size.width), static_cast<int>(size.height)}, density());
+    Director::shared().render(canvas);
+    renderMessageBox(canvas);
+    return canvas;
+}
+
+bool View::drawFrame() {
+    if (!window_)
+        return false;
+    Canvas canvas = record();
+    if (shown_ && *shown_ == canvas)
+        return false;
+    window_->renderer().draw(canvas, viewport().origin);
+    window_->renderer().present();
+    shown_ = std::make_unique<Canvas>(std::move(canvas));
+    return true;
+}
+
+void View::invalidate() {
+    shown_.reset();
+}
+
+Image View::capture() {
+    const Canvas canvas = record();
+    window_->renderer().draw(canvas, viewport().origin);
+    return window_->renderer().readPixels();
+}
+
+} // namespace engine

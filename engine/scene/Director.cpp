@@ -1,0 +1,150 @@
+#include "engine/scene/Director.h"
+
+#include "engine/core/Notifications.h"
+#include "engine/core/Timer.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/View.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Transition.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Size windowSize() {
+    return View::shared().designSize();
+}
+
+Director::Director() = default;
+Director::~Director() = default;
+
+Director& Director::shared() {
+    static auto& director = *new Director;
+    return director;
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene)
+        return;
+    auto* transition = dynamic_cast<Transition*>(scene);
+    if (stack_.empty())
+        stack_.emplace_back();
+    stack_.front() = transition ? transition->destination() : scene;
+    if (stack_.size() == 1) {
+        nextTransition_ = transition;
+        sceneRequested_ = true;
+    }
+}
+
+void Director::runScene(Scene* scene) {
+    ended_ = false;
+    replaceScene(scene);
+}
+
+void Director::pushScene(Scene* scene) {
+    stack_.emplace_back(scene);
+    nextTransition_ = nullptr;
+    sceneRequested_ = true;
+}
+
+void Director::popScene() {
+    if (stack_.empty())
+        return;
+    stack_.pop_back();
+    nextTransition_ = nullptr;
+    sceneRequested_ = !stack_.empty();
+    if (stack_.empty())
+        end();
+}
+
+bool Director::isChangingScene() const {
+    return sceneRequested_ || transition_;
+}
+
+void Director::advance(float seconds) {
+    if (ended_) {
+        clearStage();
+    } else if (animating_) {
+        Scheduler::shared().tick(seconds);
+        if (sceneRequested_)
+            showRequestedScene();
+        else if (transition_)
+            advanceTransition(seconds);
+    }
+    drainReleasePool();
+}
+
+void Director::showRequestedScene() {
+    if (!std::exchange(sceneRequested_, false))
+        return;
+    transition_ = std::exchange(nextTransition_, nullptr);
+    transitionTime_ = 0;
+    const Ref<Scene> next = stack_.back();
+
+    retire(std::exchange(outgoing_, nullptr));
+    if (transition_ && running_ != next)
+        outgoing_ = running_;
+    else
+        retire(running_);
+
+    running_ = next;
+    next->enterStage();
+    if (!transition_)
+        next->endEnterTransition();
+}
+
+void Director::advanceTransition(float seconds) {
+    transitionTime_ += seconds;
+    if (transitionTime_ + timeTolerance < transition_->duration())
+        return;
+    transition_ = nullptr;
+    retire(std::exchange(outgoing_, nullptr));
+    running_->endEnterTransition();
+
+    drainReleasePool();
+    TextureCache::shared().removeUnused();
+}
+
+void Director::retire(Ref<Scene> scene) {
+    if (!scene)
+        return;
+    scene->leaveStage();
+    if (std::find(stack_.begin(), stack_.end(), scene) == stack_.end())
+        scene->cleanUp();
+    scene.detach()->autorelease();
+}
+
+void Director::clearStage() {
+    const auto scenes = std::exchange(stack_, {});
+    retire(std::exchange(outgoing_, nullptr));
+    retire(std::exchange(running_, nullptr));
+    stack_.clear();
+    transition_ = nextTransition_ = nullptr;
+    sceneRequested_ = false;
+}
+
+void Director::render(Canvas& canvas) {
+    if (transition_) {
+        const double progress = transition_->duration() > 0 ? transitionTime_ / transition_->duration() : 1;
+        transition_->compose(canvas, outgoing_, static_cast<float>(progress));
+    } else if (running_) {
+        if (stack_.size() > 1 && running_ != stack_.front())
+            stack_.front()->render(canvas, canvas.baseTransform());
+        running_->render(canvas, canvas.baseTransform());
+    }
+}
+
+void Director::reset() {
+    clearStage();
+    drainReleasePool();
+    notifications::post(notifications::stageCleared);
+    drainReleasePool();
+    TouchDispatcher::shared().removeAll();
+    drainReleasePool();
+    view_ = nullptr;
+    animating_ = true;
+    ended_ = false;
+}
+
+} // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+Scene::Scene() {
+    Node::setContentSize(windowSize());
+    setAnchor(anchor::Center);
+    setPlacedByCorner(true);
+}
+
+} // namespace engine
