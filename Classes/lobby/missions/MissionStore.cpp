@@ -1,7 +1,6 @@
-#include "lobby/account/LoginScene.h"
 #include "lobby/missions/MissionCount.h"
 #include "lobby/missions/MissionScene.h"
-#include "server/MsgType.pb.h"
+#include "lobby/shared/Requests.h"
 #include "server/ZQProtoCall.h"
 
 #include <algorithm>
@@ -32,8 +31,7 @@ void MissionScene::checkQuestFinish() {
 }
 
 bool MissionScene::sendQuestFinishMsg(int index) {
-    SQuestFinish report;
-    report.set_bid(static_cast<std::uint32_t>(LoginScene::Getbid()));
+    auto report = signedRequest<SQuestFinish>();
     report.set_iquest(static_cast<std::uint32_t>(index));
     ZQProtoCall::call(report);
     return true;

@@ -6,12 +6,11 @@
 #include "engine/core/String.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NineSliceSprite.h"
-#include "room/LobbyAccess.h"
 #include "room/items/RoomPlayerHUD.h"
 #include "room/layers/BaseLayer.h"
+#include "room/online/Requests.h"
 #include "room/online/ThreeRoomLogic.h"
 #include "server/MsgType.pb.h"
-#include "server/ZQProtoCall.h"
 
 #include <algorithm>
 
@@ -68,20 +67,21 @@ Node* addBubblePlate(Label* label) {
     return plate;
 }
 
-void sendChat(CSChat& chat, ChatKind kind, const std::string& message) {
-    chat.set_bid(signInId());
+CSChat chatOf(ChatKind kind, const std::string& message) {
+    CSChat chat;
     chat.set_type(kind);
     chat.set_message(message);
-    ZQProtoCall::call(chat, ignoreCallError);
+    return chat;
 }
 
 void requestPhrases() {
     CMessageTalk request;
     request.set_bid(signInId());
-    ZQProtoCallWithRpy::call(0, request, MsgType::SMessageTalk, [](ZQNetError* error, MessageLite* reply) {
+    const auto store = [](ZQNetError* error, MessageLite* reply) {
         if (!error)
             UserData::datashared()->setMsgTalk(*static_cast<SMessageTalk*>(reply));
-    });
+    };
+    ZQProtoCallWithRpy::call(ZQProtoCallWithRpy::kNoTimeout, request, MsgType::SMessageTalk, store);
 }
 
 } // namespace
@@ -101,7 +101,6 @@ void RoomScene::msgLayer::initNodes() {
 
 void RoomScene::msgLayer::releaseNodes() {
     SpriteFrameCache::shared().removeSheet(ExpressionSheet);
-    ZQProtoDispatcher::shared()->removeDelegate(this);
 }
 
 void RoomScene::msgLayer::onEnterStage() {
@@ -112,16 +111,15 @@ void RoomScene::msgLayer::onEnterStage() {
 
 void RoomScene::msgLayer::showAnimation(const std::string& name, unsigned frames) {
     AnimationBase(name, frames, windowSize().center());
-    CSChat chat;
+    CSChat chat = chatOf(ExpressionChat, name);
     chat.set_fps(frames);
-    sendChat(chat, ExpressionChat, name);
+    sendOneWay(chat);
 }
 
 void RoomScene::msgLayer::showCommand(const std::string& text) {
     CommandBase(text, windowSize().center());
     RoomChatSound::shared()->playMsgSound(text);
-    CSChat chat;
-    sendChat(chat, TextChat, UserData::datashared()->getInformation()->uname() + ':' + text);
+    sendOneWay(chatOf(TextChat, UserData::datashared()->getInformation()->uname() + ':' + text));
 }
 
 bool RoomScene::msgLayer::onReceivedMessage(ZQProtoDispatcher*, int type, MessageLite* message) {
