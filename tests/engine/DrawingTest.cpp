@@ -1,0 +1,205 @@
+#include "EngineTest.h"
+
+#include "engine/platform/MessageBox.h"
+#include "engine/platform/Monitor.h"
+#include "engine/platform/View.h"
+#include "engine/scene/NineSliceSprite.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Transition.h"
+#include "engine/ui/ScrollView.h"
+
+#include <thread>
+
+namespace {
+
+using namespace colors;
+
+MATCHER_P(LooksLike, wanted, "") {
+    return std::abs(arg.r - wanted.r) <= 3 && std::abs(arg.g - wanted.g) <= 3 && std::abs(arg.b - wanted.b) <= 3;
+}
+
+constexpr Color Grey{127, 127, 127};
+
+class DrawingTest : public EngineTest {
+protected:
+    void expectColors(const std::vector<std::pair<Point, Color>>& expected) {
+        const Image image = stage.screenshot();
+        for (const auto& [at, color] : expected) {
+            const Point pixel = View::shared().toPixel(at);
+            EXPECT_THAT(image.at(pixel.x, pixel.y), LooksLike(color)) << "at " << testing::PrintToString(at);
+        }
+    }
+
+    // The box around all that is not black, in pixels, and the share of its pixels that is fully lit.
+    std::pair<Rect, float> measureInk() {
+        const Image image = stage.screenshot();
+        std::optional<Rect> bounds;
+        float touched = 0, full = 0;
+        for (int y = 0; y < image.size().height; ++y)
+            for (int x = 0; x < image.size().width; ++x)
+                if (const int red = image.at(x, y).r; red > 0) {
+                    bounds = bounds.value_or(Rect(x, y, 1, 1)).united({x, y, 1, 1});
+                    ++touched;
+                    full += red > 250;
+                }
+        return {bounds.value_or(Rect{}), full / touched};
+    }
+
+    static Scene* plainScene(Color color) {
+        auto* scene = create<Scene>();
+        scene->add<ColorLayer>({}, color);
+        return scene;
+    }
+};
+
+} // namespace
+
+TEST_F(DrawingTest, BlendsUprightPicturesWithoutDarkFringes) {
+    writePicture("flag.png", {4, 4}, [](int x, int y) { return x >= 4 ? Transparent : y < 4 ? White : Blue; });
+    writePicture("veil.png", {40, 40}, Color{255, 0, 0, 128});
+    stage.run(plainScene(White));
+    stage.show(create<Sprite>("flag.png"), {.at = {100, 100}, .scale = 20});
+    stage.show(create<Sprite>("veil.png"), {.at = {300, 100}});
+    stage.show(create<Sprite>("veil.png"), {.at = {400, 100}, .color = Black})->setOpacity(128);
+    expectColors({{{70, 70}, Blue},
+                  {{100, 130}, White},
+                  {{300, 100}, {255, 127, 127}},
+                  {{400, 100}, {191, 191, 191}}});
+}
+
+TEST_F(DrawingTest, ShrinksFineDetailToItsAverage) {
+    writePicture("stripes.png", {256, 256}, [](int x, int) { return x % 4 == 0 ? White : Black; });
+    stage.show(create<Sprite>("stripes.png"), {.at = {400, 240}, .scale = 0.19f});
+    for (const int x : {390, 393, 397, 404})
+        expectColors({{{x, 240}, {64, 64, 64}}});
+}
+
+TEST_F(DrawingTest, NineSliceKeepsItsBordersAndABarIsRevealedFromTheLeft) {
+    writePicture("panel.png", {40, 40}, [](int x, int y) { return y < 40 ? Red : x < 20 ? Blue : White; });
+    stage.show(create<NineSliceSprite>("panel.png", Rect{10, 20, 20, 10}), {.anchor = anchor::BottomLeft})
+        ->setPreferredSize({300, 200});
+    stage.show(create<ProgressTimer>(create<Sprite>("panel.png")), {.at = {500, 100}})->setPercentage(50);
+    expectColors({{{150, 182}, Red},
+                  {{150, 160}, White},
+                  {{8, 100}, Blue},
+                  {{25, 100}, White},
+                  {{302, 100}, Black},
+                  {{485, 90}, Blue},
+                  {{498, 90}, White},
+                  {{502, 90}, Black}});
+}
+
+TEST_F(DrawingTest, ClipsAScrollViewAndBordersAWindowOfAnotherShape) {
+    stage.run(plainScene(Blue));
+    stage.show(create<ScrollView>(Size{100, 100}), {.at = {100, 50}})->content()->add<ColorLayer>({}, Red);
+    stage.scene()->setScale(1.001f);
+    for (const auto& [width, height] : {std::pair{1000, 300}, {400, 600}}) {
+        stage.resizeWindow(width, height);
+        expectColors({{{195, 145}, Red}, {{205, 145}, Blue}, {{195, 155}, Blue}, {{2, 2}, Blue}, {{797, 477}, Blue}});
+        EXPECT_THAT(stage.screenshot().at(1, 1), LooksLike(Black));
+        EXPECT_THAT(View::shared().toWorld({width / 2, height / 2}), IsNear(Point{400, 240.f}));
+    }
+}
+
+TEST_F(DrawingTest, RenderTexturesTintAndMaskWithBlendFunctions) {
+    writePicture("top.png", {100, 100}, [](int, int y) { return y < 100 ? White : Transparent; });
+    writePicture("left.png", {100, 100}, [](int x, int) { return x < 100 ? Black : Transparent; });
+    const auto corner = [](Sprite* sprite, Blend blend) {
+        sprite->setAnchor(anchor::BottomLeft);
+        sprite->setBlend(blend);
+        return sprite;
+    };
+    auto* fill = create<RenderTexture>(Size{100, 100});
+    fill->clear({0, 0, 0, 128});
+    auto* result = create<RenderTexture>(Size{100.7f, 100.2f});
+    result->paint(*corner(create<Sprite>("top.png"), {}));
+    result->paint(*corner(fill->sprite(), {BlendFactor::DestinationAlpha, BlendFactor::OneMinusSourceAlpha}));
+    auto* tinted = create<Sprite>(result->texture());
+    result->paint(*corner(create<Sprite>("left.png"), {BlendFactor::Zero, BlendFactor::SourceAlpha}));
+    EXPECT_EQ(tinted->contentSize(), Size(100, 100));
+
+    stage.show(create<ColorLayer>(Blue));
+    stage.show(tinted, {.at = {50, 50}});
+    stage.show(result, {.at = {200, 0}});
+    expectColors({{{75, 75}, Grey}, {{75, 25}, Blue}, {{225, 75}, Grey}, {{275, 75}, Blue}});
+}
+
+TEST_F(DrawingTest, SheetFramesShowTheirPartAndMissingPicturesAPlaceholder) {
+    writeFile("set/sheet.plist", "<plist><dict><key>frames</key><dict><key>low.png</key><dict><key>frame</key>"
+                                 "<string>{{0,40},{60,40}}</string></dict></dict><key>metadata</key><dict>"
+                                 "<key>textureFileName</key><string>sheet.png</string></dict></dict></plist>");
+    writePicture("set/sheet.png", {40, 40}, [](int, int y) { return y < 40 ? Red : Blue; });
+    writeFile("torn.png", files::read("set/sheet.png")->substr(0, 60));
+    SpriteFrameCache::shared().addSheet("set/sheet.plist");
+    SpriteFrameCache::shared().addSheet("none.plist");
+
+    EXPECT_EQ(stage.show(create<Sprite>(spriteFrame("low.png")), {.at = {50, 50}})->contentSize(), Size(30, 20));
+    stage.show(create<Sprite>(spriteFrame("high.png")), {.at = {200, 50}});
+    stage.show(create<Sprite>("none.png"), {.at = {300, 50}});
+    stage.show(create<Sprite>("torn.png"), {.at = {400, 50}});
+    constexpr Color magenta{255, 0, 255};
+    expectColors({{{50, 57}, Blue}, {{204, 46}, magenta}, {{304, 46}, magenta}, {{402, 48}, magenta}});
+    EXPECT_THAT(stage.takeMissingAssets(), ElementsAre("none.plist", "high.png", "none.png", "torn.png"));
+}
+
+TEST_F(DrawingTest, TextStaysInItsBoxAndIsRasterisedAtTheRealScale) {
+    auto* label = stage.show(create<Label>("国国", 20), {.at = {400.3f, 240.3f}, .scale = 5});
+    const auto [ink, solidShare] = measureInk();
+    const Rect expected{View::shared().toPixel(label->toWorld(label->contentSize().at(0, 1))),
+                        label->worldBox().size * View::shared().density()};
+    EXPECT_EQ(expected.united(ink), expected.united(expected));
+    EXPECT_GT(ink.size.width, 0.85f * expected.size.width);
+    EXPECT_THAT((ink.center() - expected.center()) * 0.0005f, IsNear(Point{}));
+    EXPECT_GT(solidShare, 0.75f) << "enlarged small text would be mostly blur";
+
+    label->setText(std::string(20000, 'W') + "\xFF\x01");
+    stage.screenshot();
+    EXPECT_THAT(stage.takeLog(), IsEmpty());
+}
+
+TEST_F(DrawingTest, TransitionsPassThroughBlackOrMixTheScenes) {
+    const auto startAndAdvance = [&](Transition* transition, float seconds) {
+        const Ref<Transition> held = transition;
+        stage.run(plainScene(Red));
+        stage.run(transition);
+        Director::shared().advance(seconds);
+    };
+    startAndAdvance(create<FadeTransition>(1, plainScene(Blue)), 0.75f);
+    expectColors({{{400, 240}, {0, 0, 127}}});
+    startAndAdvance(create<CrossFadeTransition>(1, plainScene(Blue)), 0.75f);
+    expectColors({{{400, 240}, {64, 0, 191}}});
+}
+
+TEST_F(DrawingTest, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
+    View& view = View::shared();
+    view.open(Surface::OffScreen);
+    auto* label = stage.show(create<Label>("10", 20), {.at = {400, 240}});
+    EXPECT_TRUE(view.drawFrame());
+
+    label->setText("10");
+    stage.show(create<ColorLayer>(Red), {.visible = false});
+    stage.step();
+    EXPECT_FALSE(view.drawFrame());
+
+    label->setText("09");
+    EXPECT_TRUE(view.drawFrame());
+    label->setOpacity(200);
+    EXPECT_TRUE(view.drawFrame());
+    TextureCache::shared().reloadAll();
+    EXPECT_TRUE(view.drawFrame());
+}
+
+TEST_F(DrawingTest, AMessageBoxFromAnyThreadCoversTheGameUntilDismissed) {
+    stage.run(plainScene(White));
+    setMonitor(nullptr);
+    std::thread([] {
+        showMessageBox("text", "title");
+        showMessageBox("text", "title");
+    }).join();
+    expectColors({{{10, 10}, {105, 105, 105}}});
+
+    EXPECT_TRUE(dismissMessageBox());
+    expectColors({{{10, 10}, White}});
+    EXPECT_FALSE(dismissMessageBox());
+}
