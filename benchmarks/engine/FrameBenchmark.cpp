@@ -26,7 +26,8 @@ constexpr PixelSize windowPixels{1280, 768};
 enum class Motion { Still, Moving };
 
 void addCard(Node& table, Point at, Motion motion) {
-    auto* front = table.add<Sprite>({.at = at, .anchor = anchor::BottomLeft}, spriteFrame("room_cardfront.png"));
+    auto* front =
+        table.add<Sprite>({.at = at, .anchor = anchor::BottomLeft}, spriteFrame("room_cardfront.png"));
     front->add<Sprite>({.at = {5, 99}, .anchor = anchor::TopLeft}, spriteFrame("room_card_rK.png"));
     front->add<Sprite>({.at = {7, 50}, .anchor = anchor::BottomLeft}, spriteFrame("room_color_sheart.png"));
     front->add<Sprite>({.at = {72, 5}, .anchor = anchor::BottomRight}, spriteFrame("room_color_rK.png"));
@@ -46,7 +47,8 @@ public:
         for (int i = 0; i < 60; ++i)
             addCard(*scene, {10 + 37 * (i % 20), 120 * (i / 20)}, motion);
         for (int i = 0; i < 20; ++i)
-            scene->add<Label>({.at = {45 + 79 * (i % 10), 410 + 40 * (i / 10)}}, format("金币%d", 37 * i), 20);
+            scene->add<Label>({.at = {45 + 79 * (i % 10), 410 + 40 * (i / 10)}}, format("金币%d", 37 * i),
+                              20);
         Director::shared().runScene(scene);
         Director::shared().advance(0);
     }
@@ -90,9 +92,10 @@ public:
                 texture = load(*quad.texture);
             const Rect part = Transform{.a = 1.f * width, .d = 1.f * height}.apply(quad.source);
             const Point size = quad.corners[2] - quad.corners[0];
-            copies_.push_back({texture,
-                               {int(part.minX()), int(part.minY()), int(part.size.width), int(part.size.height)},
-                               {quad.corners[0].x, quad.corners[0].y, size.x, size.y}});
+            copies_.push_back(
+                {texture,
+                 {int(part.minX()), int(part.minY()), int(part.size.width), int(part.size.height)},
+                 {quad.corners[0].x, quad.corners[0].y, size.x, size.y}});
         }
     }
 
@@ -112,9 +115,10 @@ private:
     // A blank picture of the same size stands in for a label.
     SDL_Texture* load(const Texture& original) {
         const auto [width, height] = original.pixelSize();
-        const SurfacePointer pixels(original.name().empty()
-                                        ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)
-                                        : IMG_Load(files::fullPath(original.name()).c_str()));
+        const SurfacePointer pixels(
+            original.name().empty()
+                ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)
+                : IMG_Load(files::fullPath(original.name()).c_str()));
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_.get(), pixels.get());
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         return texture;
@@ -175,7 +179,8 @@ void wholeFrameAgainstBareSdl(benchmark::State& state) {
 }
 BENCHMARK(wholeFrameAgainstBareSdl)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
-// All that the loop does for a frame in which nothing changed. At 45 frames a second, 0.22 ms is 1% of a core.
+// All that the loop does for a frame in which nothing changed. At 45 frames a second, 0.22 ms is 1% of a
+// core.
 void stillFrame(benchmark::State& state) {
     const Table table(Motion::Still);
     View& view = View::shared();

@@ -31,14 +31,15 @@ const FcChar8* fontconfigText(const char* text) {
 
 FontFile closestFont(const std::string& family) {
     using Pattern = Owned<FcPattern, FcPatternDestroy>;
+    const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
     const Pattern wanted(FcPatternCreate());
     FcPatternAddString(wanted.get(), FC_FAMILY, fontconfigText(family.c_str()));
     FcPatternAddString(wanted.get(), FC_LANG, fontconfigText("zh-cn"));
-    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
 
     FcResult result{};
-    const Pattern match(FcFontMatch(nullptr, wanted.get(), &result));
+    const Pattern match(FcFontMatch(config.get(), wanted.get(), &result));
     FcChar8* text = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &text) != FcResultMatch)
         return {};

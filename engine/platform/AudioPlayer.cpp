@@ -41,8 +41,9 @@ bool checkExists(std::string_view file) {
 class AudioPlayer::Mixer {
 public:
     explicit Mixer(AudioOutput output)
-        : audio_(SDL_INIT_AUDIO, SDL_HINT_AUDIODRIVER, output == AudioOutput::Dummy ? "dummy" : nullptr),
-          open_(audio_.isStarted() && Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) == 0) {
+        : open_(startSdl(SDL_INIT_AUDIO, SDL_HINT_AUDIODRIVER,
+                         output == AudioOutput::Dummy ? "dummy" : nullptr) &&
+                Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) == 0) {
         if (open_)
             Mix_AllocateChannels(effectChannels);
     }
@@ -52,6 +53,7 @@ public:
         music_.reset();
         if (open_)
             Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     bool isOpen() const { return open_; }
@@ -84,7 +86,6 @@ public:
     }
 
 private:
-    SdlSubsystem audio_;
     bool open_;
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> effects_;
     Owned<Mix_Music, Mix_FreeMusic> music_;

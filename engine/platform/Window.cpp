@@ -16,12 +16,13 @@
 namespace engine {
 namespace {
 
-const char* driverFor(Surface surface) {
+bool startVideo(Surface surface) {
     // A card game should neither keep the screen awake nor switch the desktop's effects off.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    return surface == Surface::OffScreen ? "offscreen" : nullptr;
+    return startSdl(SDL_INIT_VIDEO, SDL_HINT_VIDEODRIVER,
+                    surface == Surface::OffScreen ? "offscreen" : nullptr);
 }
 
 // With no display SDL falls back to a driver that shows nothing, which will do only if it was asked for.
@@ -43,8 +44,8 @@ Size fittedToScreen(Size wanted) {
     return fit >= 1 ? wanted : wanted * (fit * 0.9f);
 }
 
-SDL_Window* createWindow(const SdlSubsystem& video, Surface surface, const std::string& title, Size wanted) {
-    if (!video.isStarted() || !hasDisplay(surface))
+SDL_Window* createWindow(Surface surface, const std::string& title, Size wanted) {
+    if (!startVideo(surface) || !hasDisplay(surface))
         throw DisplayError("no display was found; the game needs a graphical desktop (X11 or Wayland)");
     // Nothing here uses a depth buffer.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -70,8 +71,10 @@ void pressBack() {
 } // namespace
 
 Window::Window(View& view, Surface surface, const std::string& title, const std::string& iconFile)
-    : view_(view), surface_(surface), video_(SDL_INIT_VIDEO, SDL_HINT_VIDEODRIVER, driverFor(surface)),
-      window_(createWindow(video_, surface, title, view.frameSize())), renderer_(window_.get()) {
+    : view_(view), surface_(surface), window_(createWindow(surface, title, view.frameSize())),
+      renderer_(window_.get()) {
+    // The driver, like SDL's video, stays for the rest of the process: Mesa leaks when it is unloaded.
+    SDL_GL_LoadLibrary(nullptr);
     const Size smallest = view.designSize() * 0.5f;
     if (surface == Surface::OnScreen)
         SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(smallest.width),

@@ -31,7 +31,6 @@ private:
 
     View& view_;
     Surface surface_;
-    SdlSubsystem video_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Renderer renderer_;
     const void* typingInto_ = nullptr;

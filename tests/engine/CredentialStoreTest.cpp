@@ -18,10 +18,11 @@ protected:
     // The command ends where the test's own command line is to follow.
     bool passesInside(const std::string& command) {
         const char* home = stage.dataDirectory().c_str();
-        const std::string line = format(
-            "env -i PATH=\"$PATH\" HOME='%s' XDG_RUNTIME_DIR='%s' CREDENTIAL_TEST_INSIDE=1 %s '%s' --gtest_filter='*.%s'",
-            home, home, command.c_str(), std::filesystem::canonical("/proc/self/exe").c_str(),
-            testing::UnitTest::GetInstance()->current_test_info()->name());
+        const std::string line =
+            format("env -i PATH=\"$PATH\" HOME='%s' XDG_RUNTIME_DIR='%s' CREDENTIAL_TEST_INSIDE=1 %s '%s' "
+                   "--gtest_filter='*.%s'",
+                   home, home, command.c_str(), std::filesystem::canonical("/proc/self/exe").c_str(),
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
         return std::system(line.c_str()) == 0;
     }
 

@@ -16,7 +16,8 @@ namespace {
 using namespace colors;
 
 MATCHER_P(LooksLike, wanted, "") {
-    return std::abs(arg.r - wanted.r) <= 3 && std::abs(arg.g - wanted.g) <= 3 && std::abs(arg.b - wanted.b) <= 3;
+    return std::abs(arg.r - wanted.r) <= 3 && std::abs(arg.g - wanted.g) <= 3 &&
+           std::abs(arg.b - wanted.b) <= 3;
 }
 
 constexpr Color Grey{127, 127, 127};
@@ -56,7 +57,9 @@ protected:
 } // namespace
 
 TEST_F(DrawingTest, BlendsUprightPicturesWithoutDarkFringes) {
-    writePicture("flag.png", {4, 4}, [](int x, int y) { return x >= 4 ? Transparent : y < 4 ? White : Blue; });
+    writePicture("flag.png", {4, 4}, [](int x, int y) {
+        return x >= 4 ? Transparent : y < 4 ? White : Blue;
+    });
     writePicture("veil.png", {40, 40}, Color{255, 0, 0, 128});
     stage.run(plainScene(White));
     stage.show(create<Sprite>("flag.png"), {.at = {100, 100}, .scale = 20});
@@ -96,7 +99,8 @@ TEST_F(DrawingTest, ClipsAScrollViewAndBordersAWindowOfAnotherShape) {
     stage.scene()->setScale(1.001f);
     for (const auto& [width, height] : {std::pair{1000, 300}, {400, 600}}) {
         stage.resizeWindow(width, height);
-        expectColors({{{195, 145}, Red}, {{205, 145}, Blue}, {{195, 155}, Blue}, {{2, 2}, Blue}, {{797, 477}, Blue}});
+        expectColors(
+            {{{195, 145}, Red}, {{205, 145}, Blue}, {{195, 155}, Blue}, {{2, 2}, Blue}, {{797, 477}, Blue}});
         EXPECT_THAT(stage.screenshot().at(1, 1), LooksLike(Black));
         EXPECT_THAT(View::shared().toWorld({width / 2, height / 2}), IsNear(Point{400, 240.f}));
     }
@@ -126,15 +130,17 @@ TEST_F(DrawingTest, RenderTexturesTintAndMaskWithBlendFunctions) {
 }
 
 TEST_F(DrawingTest, SheetFramesShowTheirPartAndMissingPicturesAPlaceholder) {
-    writeFile("set/sheet.plist", "<plist><dict><key>frames</key><dict><key>low.png</key><dict><key>frame</key>"
-                                 "<string>{{0,40},{60,40}}</string></dict></dict><key>metadata</key><dict>"
-                                 "<key>textureFileName</key><string>sheet.png</string></dict></dict></plist>");
+    writeFile("set/sheet.plist",
+              "<plist><dict><key>frames</key><dict><key>low.png</key><dict><key>frame</key>"
+              "<string>{{0,40},{60,40}}</string></dict></dict><key>metadata</key><dict>"
+              "<key>textureFileName</key><string>sheet.png</string></dict></dict></plist>");
     writePicture("set/sheet.png", {40, 40}, [](int, int y) { return y < 40 ? Red : Blue; });
     writeFile("torn.png", files::read("set/sheet.png")->substr(0, 60));
     SpriteFrameCache::shared().addSheet("set/sheet.plist");
     SpriteFrameCache::shared().addSheet("none.plist");
 
-    EXPECT_EQ(stage.show(create<Sprite>(spriteFrame("low.png")), {.at = {50, 50}})->contentSize(), Size(30, 20));
+    EXPECT_EQ(stage.show(create<Sprite>(spriteFrame("low.png")), {.at = {50, 50}})->contentSize(),
+              Size(30, 20));
     stage.show(create<Sprite>(spriteFrame("high.png")), {.at = {200, 50}});
     stage.show(create<Sprite>("none.png"), {.at = {300, 50}});
     stage.show(create<Sprite>("torn.png"), {.at = {400, 50}});

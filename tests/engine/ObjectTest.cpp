@@ -60,8 +60,12 @@ TEST_F(ObjectTest, NotificationsSkipObserversThatLeftOrDied) {
 
 TEST(Utf8, DecodesAndReplacesWhatIsMalformed) {
     const std::pair<std::string_view, std::u32string_view> cases[] = {
-        {"a地😀", U"a地😀"},        {"\xE5\x9C", U"\uFFFD"},     {"\xE5z", U"\uFFFDz"},
-        {"\x80", U"\uFFFD"},        {"\xC0\x80", U"\uFFFD"},     {"\xED\xA0\x80", U"\uFFFD"},
+        {"a地😀", U"a地😀"},
+        {"\xE5\x9C", U"\uFFFD"},
+        {"\xE5z", U"\uFFFDz"},
+        {"\x80", U"\uFFFD"},
+        {"\xC0\x80", U"\uFFFD"},
+        {"\xED\xA0\x80", U"\uFFFD"},
         {"\xF7\xBF\xBF\xBF", U"\uFFFD"},
     };
     for (const auto& [bytes, characters] : cases)

@@ -66,7 +66,8 @@ TEST_F(SettingsTest, ADamagedFileIsSetAside) {
     while (deep.size() < 1'000'000)
         deep += "<a>";
     const std::string entry = R"(<settings><entry key="flag" value="true"/>)";
-    for (const std::string& content : {std::string(), entry, entry + "<entry/></settings>", deep + "</settings>"}) {
+    for (const std::string& content :
+         {std::string(), entry, entry + "<entry/></settings>", deep + "</settings>"}) {
         writeFile(settings.path(), content);
         settings.reload();
         EXPECT_FALSE(settings.getBool("flag"));

@@ -7,14 +7,10 @@ using TextTest = EngineTest;
 
 TEST_F(TextTest, WrapsBetweenWordsAndChineseCharactersButNotBeforePunctuation) {
     const std::pair<std::string_view, std::vector<std::u32string>> cases[] = {
-        {"一二三四五六", {U"一二三四", U"五六"}},
-        {"一二三四，五", {U"一二三", U"四，五"}},
-        {"一二三“四”", {U"一二三", U"“四”"}},
-        {"hello world", {U"hello", U"world"}},
-        {"一二三hello", {U"一二三", U"hello"}},
-        {"0000000000", {U"0000000", U"000"}},
-        {"一\n\n二", {U"一", U"", U"二"}},
-        {"", {}},
+        {"一二三四五六", {U"一二三四", U"五六"}}, {"一二三四，五", {U"一二三", U"四，五"}},
+        {"一二三“四”", {U"一二三", U"“四”"}},     {"hello world", {U"hello", U"world"}},
+        {"一二三hello", {U"一二三", U"hello"}},   {"0000000000", {U"0000000", U"000"}},
+        {"一\n\n二", {U"一", U"", U"二"}},        {"", {}},
     };
     for (const auto& [text, expected] : cases) {
         const TextLayout layout(text, Font::named({}), 20, 85);

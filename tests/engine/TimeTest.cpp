@@ -84,8 +84,8 @@ TEST_F(TimeTest, ANodeMayRemoveItselfFromATimerOrAnAction) {
     timed->scheduleOnce(0, [=] { timed->removeFromParent(); });
     timed->scheduleOnce(0, note("second timer"));
     auto* acting = node->add<Node>();
-    acting->runAction(actions::repeatForever(
-        actions::sequence({actions::call([=] { acting->removeFromParent(); }), actions::call(note("rest"))})));
+    acting->runAction(actions::repeatForever(actions::sequence(
+        {actions::call([=] { acting->removeFromParent(); }), actions::call(note("rest"))})));
     acting->runAction(actions::call(note("second action")));
 
     stage.step(2);
@@ -94,8 +94,9 @@ TEST_F(TimeTest, ANodeMayRemoveItselfFromATimerOrAnAction) {
 }
 
 TEST_F(TimeTest, ASequenceCarriesTimeFromPartToPartAndItsCopyRunsAlone) {
-    const Ref<TimedAction> walk = actions::sequence(
-        {actions::delay(1), actions::moveTo(1, {100, 0}), actions::call(note("turn")), actions::moveBy(2, {0, 40})});
+    const Ref<TimedAction> walk =
+        actions::sequence({actions::delay(1), actions::moveTo(1, {100, 0}), actions::call(note("turn")),
+                           actions::moveBy(2, {0, 40})});
     node->runAction(walk);
     frame(1.5f);
     EXPECT_THAT(node->position(), IsNear(Point{50, 0}));
@@ -115,7 +116,8 @@ TEST_F(TimeTest, RepeatedActionsStartEachRoundAfresh) {
     writePicture("strip.png", {30, 10}, colors::Red);
     Array<SpriteFrame> frames;
     for (int i = 0; i < 3; ++i)
-        frames.push_back(makeRef<SpriteFrame>(TextureCache::shared().texture("strip.png"), Rect(10 * i, 0, 10, 10)));
+        frames.push_back(
+            makeRef<SpriteFrame>(TextureCache::shared().texture("strip.png"), Rect(10 * i, 0, 10, 10)));
     auto* sprite = node->add<Sprite>();
     sprite->runAction(actions::repeatForever(actions::animate(create<Animation>(frames, 0.1f))));
     auto* bar = node->add<ProgressTimer>({}, create<Sprite>("strip.png"));
