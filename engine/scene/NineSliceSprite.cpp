@@ -31,11 +31,21 @@ NineSliceSprite::NineSliceSprite(std::string_view file, Rect capInsets)
     }
 }
 
+Rect NineSliceSprite::middle() const {
+    const auto span = [](float start, float length, float whole) {
+        return start + length > whole ? std::max(whole - 2 * start, 0.f) : length;
+    };
+    const auto [start, size] = capInsets_;
+    const Size whole = originalSize();
+    return {start, {span(start.x, size.width, whole.width), span(start.y, size.height, whole.height)}};
+}
+
 void NineSliceSprite::draw(Canvas& canvas, const Transform& transform) {
     const Rect picture = frame()->rect();
     const Size size = contentSize();
-    const Cuts x = cut(picture.size.width, capInsets_.minX(), capInsets_.maxX(), size.width);
-    const Cuts y = cut(picture.size.height, capInsets_.minY(), capInsets_.maxY(), size.height);
+    const Rect stretched = middle();
+    const Cuts x = cut(picture.size.width, stretched.minX(), stretched.maxX(), size.width);
+    const Cuts y = cut(picture.size.height, stretched.minY(), stretched.maxY(), size.height);
 
     for (std::size_t row = 0; row < 3; ++row)
         for (std::size_t column = 0; column < 3; ++column) {

@@ -8,10 +8,13 @@ namespace engine {
 class NineSliceSprite : public Sprite {
 public:
     // The cap insets are the stretchable middle, with y measured from the top of the picture. Left
-    // empty, they are the middle third both ways. What reaches beyond the picture is ignored in drawing.
+    // empty, they are the middle third both ways.
     explicit NineSliceSprite(std::string_view file, Rect capInsets = {});
 
     Rect capInsets() const { return capInsets_; }
+    // The part that is stretched. Where the cap insets reach beyond the picture, they leave a far border
+    // as wide as the near one.
+    Rect middle() const;
     // The size of the picture before stretching.
     Size originalSize() const { return frame()->rect().size; }
 

@@ -41,6 +41,7 @@ protected:
     ZQDialog(std::string_view text, float fontSize, engine::NineSliceSprite* background, Callback callback);
 
     void onEnterStage() override;
+    void onEnterTransitionEnd() override;
     void onLeaveStage() override;
 
     engine::Node* panel() const { return _panel; }

@@ -37,6 +37,7 @@ private:
 
     void initNodes(engine::MenuItem* confirmButton, engine::MenuItem* backButton);
     void testInitNode(std::string_view serialText, engine::MenuItem* button);
+    void placeText(engine::Point position);
     ZQSimpleTextField* addField(std::string_view placeholder, std::string_view text, std::string_view picture,
                                 engine::Point position);
     void onBtnTouched(engine::MenuItem* sender) override { finish(sender == _backButton); }

@@ -20,7 +20,7 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
 
 private:
-    bool overflowsBox(float widestLine);
+    bool overflowsBox(float widestLine) const;
     void layOut();
 
     engine::MenuItem* _button;

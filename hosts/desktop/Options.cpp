@@ -1,0 +1,74 @@
+#include "hosts/desktop/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <charconv>
+#include <ostream>
+
+namespace desktop {
+namespace {
+
+uint16_t parsePort(const std::string& text) {
+    const char* end = text.data() + text.size();
+    uint16_t port = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, port);
+    if (error != std::errc{} || stop != end || port == 0)
+        throw CLI::ValidationError("--server", "'" + text + "' is not a port from 1 to 65535");
+    return port;
+}
+
+ServerAddress parseServer(const std::string& text) {
+    const size_t colon = text.find(':');
+    ServerAddress server{.address = text.substr(0, colon)};
+    if (in_addr parsed{}; inet_pton(AF_INET, server.address.c_str(), &parsed) != 1)
+        throw CLI::ValidationError("--server",
+                                   "'" + server.address + "' is not an IPv4 address such as 127.0.0.1");
+    if (colon != text.npos)
+        server.port = parsePort(text.substr(colon + 1));
+    return server;
+}
+
+std::filesystem::path parseDataDir(const std::string& text) {
+    std::error_code error;
+    const auto folder = std::filesystem::absolute(text, error);
+    if (!error)
+        std::filesystem::create_directories(folder, error);
+    if (error)
+        throw CLI::ValidationError("--data-dir", "cannot use '" + text + "' as a folder: " + error.message());
+    return folder;
+}
+
+} // namespace
+
+std::variant<Options, ExitStatus> parseOptions(int argc, const char* const* argv, std::ostream& out,
+                                               std::ostream& err) {
+    Options options;
+    CLI::App parser("Dou Dizhu (Fight the Landlord). Play with the mouse; Esc goes back.", kProgramName);
+    parser
+        .add_option_function<std::string>(
+            "--server", [&](const std::string& text) { options.server = parseServer(text); },
+            "The game server's IPv4 address, and its port if that is not 10086")
+        ->type_name("ADDRESS[:PORT]");
+    parser
+        .add_option_function<std::string>(
+            "--data-dir", [&](const std::string& text) { options.dataDir = parseDataDir(text); },
+            "Where settings and the player's identity are kept (default: ~/.local/share/doudizhu)")
+        ->type_name("DIR");
+
+    try {
+        parser.parse(argc, argv);
+        return options;
+    } catch (const CLI::CallForHelp&) {
+        out << parser.help();
+        return ExitStatus::Success;
+    } catch (const CLI::ParseError& error) {
+        std::string message = error.what();
+        std::ranges::replace(message, '\n', ' ');
+        err << kProgramName << ": " << message << '\n';
+        return ExitStatus::BadOption;
+    }
+}
+
+} // namespace desktop
