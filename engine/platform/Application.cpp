@@ -7,6 +7,8 @@
 #include "engine/platform/View.h"
 #include "engine/scene/Director.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -24,6 +26,8 @@ using Seconds = std::chrono::duration<double>;
 
 // After a stall, or a suspended machine, the game goes on from where it was instead of leaping ahead.
 constexpr Seconds longestFrame{0.25};
+
+constexpr int largeBlock = 256 * 1024;
 
 Application* currentApplication = nullptr;
 
@@ -90,6 +94,9 @@ Application* Application::current() {
 
 int Application::run() {
     const InterruptWatch watch;
+    // Pictures come and go in blocks of megabytes. With a fixed threshold the allocator hands each back to
+    // the system; by itself it would raise the threshold and keep them.
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
     try {
         View::shared().open();
     } catch (const DisplayError& error) {

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <utility>
 
 namespace engine {
@@ -49,7 +48,7 @@ public:
     }
 
     ~Mixer() {
-        effects_.clear();
+        effects_ = {};
         music_.reset();
         if (open_)
             Mix_CloseAudio();
@@ -58,24 +57,23 @@ public:
 
     bool isOpen() const { return open_; }
 
-    Mix_Chunk* effect(std::string_view file) {
-        const auto [entry, isNew] = effects_.try_emplace(files::fullPath(file));
-        if (isNew)
-            entry->second.reset(Mix_LoadWAV(entry->first.c_str()));
-        if (!entry->second)
-            reportMissingAsset("sound", file);
-        return entry->second.get();
-    }
-
+    // Decoding an effect takes a fraction of a millisecond, and keeping them all decoded ten megabytes.
     unsigned playEffect(std::string_view file) {
-        Mix_Chunk* chunk = effect(file);
-        const int channel = chunk ? Mix_PlayChannel(everyChannel, chunk, 0) : -1;
-        return channel < 0 ? 0 : idByChannel_.at(channel) = ++lastId_;
+        Owned<Mix_Chunk, Mix_FreeChunk> samples(Mix_LoadWAV(files::fullPath(file).c_str()));
+        if (!samples) {
+            reportMissingAsset("sound", file);
+            return 0;
+        }
+        const int channel = Mix_PlayChannel(everyChannel, samples.get(), 0);
+        if (channel < 0)
+            return 0;
+        effects_.at(channel) = {++lastId_, std::move(samples)};
+        return lastId_;
     }
 
     void stopEffect(unsigned id) {
-        if (const auto found = std::ranges::find(idByChannel_, id); found != idByChannel_.end())
-            Mix_HaltChannel(static_cast<int>(found - idByChannel_.begin()));
+        if (const auto found = std::ranges::find(effects_, id, &Effect::id); found != effects_.end())
+            Mix_HaltChannel(static_cast<int>(found - effects_.begin()));
     }
 
     // Music is streamed, so there is nothing to gain by keeping more than one piece open.
@@ -86,10 +84,15 @@ public:
     }
 
 private:
+    struct Effect {
+        unsigned id;
+        Owned<Mix_Chunk, Mix_FreeChunk> samples;
+    };
+
     bool open_;
-    std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> effects_;
+    // The latest effect of each channel.
+    std::array<Effect, effectChannels> effects_{};
     Owned<Mix_Music, Mix_FreeMusic> music_;
-    std::array<unsigned, effectChannels> idByChannel_{};
     unsigned lastId_ = 0;
 };
 
@@ -116,8 +119,9 @@ AudioPlayer::Mixer* AudioPlayer::mixer() {
 }
 
 void AudioPlayer::preloadEffect(std::string_view file) {
+    // Reading the file leaves it in the system's cache, so playing it will not wait for the disk.
     if (checkExists(file) && mixer())
-        mixer_->effect(file);
+        files::read(file);
 }
 
 unsigned AudioPlayer::playEffect(std::string_view file) {

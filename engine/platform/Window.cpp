@@ -16,21 +16,26 @@
 namespace engine {
 namespace {
 
+bool isSet(const char* value) {
+    return value && *value;
+}
+
 bool startVideo(Surface surface) {
     // A card game should neither keep the screen awake nor switch the desktop's effects off.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    return startSdl(SDL_INIT_VIDEO, SDL_HINT_VIDEODRIVER,
-                    surface == Surface::OffScreen ? "offscreen" : nullptr);
-}
 
-// With no display SDL falls back to a driver that shows nothing, which will do only if it was asked for.
-bool hasDisplay(Surface surface) {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const bool invisible = driver == "offscreen" || driver == "dummy" || driver == "evdev";
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return !invisible || surface == Surface::OffScreen || (asked && *asked);
+    const auto start = [](const char* driver) {
+        return startSdl(SDL_INIT_VIDEO, SDL_HINT_VIDEODRIVER, driver);
+    };
+    if (surface == Surface::OffScreen)
+        return start("offscreen");
+    if (isSet(SDL_GetHint(SDL_HINT_VIDEODRIVER)))
+        return start(nullptr);
+    // Left to choose, SDL would fall back to a driver that shows nothing.
+    return (isSet(SDL_getenv("DISPLAY")) && start("x11")) ||
+           (isSet(SDL_getenv("WAYLAND_DISPLAY")) && start("wayland"));
 }
 
 // The wanted size, or on a screen too small for it a little less than fits.
@@ -45,7 +50,7 @@ Size fittedToScreen(Size wanted) {
 }
 
 SDL_Window* createWindow(Surface surface, const std::string& title, Size wanted) {
-    if (!startVideo(surface) || !hasDisplay(surface))
+    if (!startVideo(surface))
         throw DisplayError("no display was found; the game needs a graphical desktop (X11 or Wayland)");
     // Nothing here uses a depth buffer.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);

@@ -1,0 +1,12 @@
+// Linked into every program of a thread-sanitizer build.
+//
+// GLib, libsecret and Mesa are not instrumented and synchronise their own threads in ways that the sanitizer
+// cannot see. Only calls that these libraries themselves make are passed over: every access by our code is
+// checked.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libglib-2.0.so\n"
+           "called_from_lib:libgobject-2.0.so\n"
+           "called_from_lib:libgio-2.0.so\n"
+           "called_from_lib:libsecret-1.so\n"
+           "called_from_lib:swrast_dri.so\n";
+}
