@@ -49,6 +49,9 @@ square_picture("music_on.png", 88, SOUND_ON)
 square_picture("music_off.png", 88, SOUND_ON + icons.bold_line("M-17-17L17 17", CINNABAR, ROSEWOOD_DARK, 5.5))
 picture("createroom_bg.png", 860, 560, titled_panel("设置", 0, 46, 860, 470, trim=2))
 
+picture("playerinfo_photo.png", 355, 355, frame(355, 355, 44, trim=1.2))
+picture("playerinfo_form_bg.png", 1060, 710, panel(1060, 710, 40, trim=2.4))
+
 picture("loading_text_hall.png", 440, 64, lettering("正在进入游戏大厅", 220, 29, 52))
 picture("loading_text_room.png", 440, 64, lettering("正在进入游戏房间", 220, 29, 52))
 slider("loading_progress_0.png", "loading_progress_3.png", 111, 31)

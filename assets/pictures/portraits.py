@@ -60,14 +60,14 @@ for name, figure, backdrop in (
     ("landlordmale2", people.landlord(), "#f5b942"),
     ("landlordfemale", people.landlady(), "#f5b942"),
     ("peasantmale2", people.farmer(), "#7fcb8a"),
-    ("defaultfemale", people.lass(), "#8fd6cf"),
     ("aihost_peasant", people.robot(people.straw_hat()), "#5fa8dc"),
     ("aihost_landlord", people.robot(people.skullcap()), "#f5b942"),
 ):
     picture(f"room_photo_{name}.png", SIDE, SIDE, portrait(figure, backdrop))
-picture("room_photo_defaultmale.png", SIDE, SIDE, GUEST)
 picture("login_info_photo.png", SIDE, SIDE, GUEST)
-picture("playerinfo_photo.png", 2 * SIDE, 2 * SIDE, place(0, 0, GUEST, scale=2))
+# The player's own page shows these two at many times a seat's size.
+for name, photo in (("male", GUEST), ("female", portrait(people.lass(), "#8fd6cf"))):
+    picture(f"room_photo_default{name}.png", 2 * SIDE, 2 * SIDE, place(0, 0, photo, scale=2))
 picture(
     "room_hud_nameplate.png",
     190,

@@ -1,15 +1,29 @@
 #pragma once
 
-#include <string>
+#include "lobby/missions/Mission.h"
+#include "lobby/missions/MissionCell.h"
+#include "lobby/shared/ListSource.h"
 
-// The rows of the mission list.
-class MissionTableViewSource {
+// A mission and whether it is done.
+class MissionTableViewCell : public MissionCell {
 public:
-    struct missionObject {
-        std::string taskText;
-        int rewardMoney = 0;
-        bool finished = false;
-        int targetCount = 0;
-        int currentCount = 0;
-    };
+    MissionTableViewCell();
+
+    void setTaskProgress(int target, int current);
+    void IsAccomplish(bool done);
+
+private:
+    engine::Label* statusLabel;
 };
+
+// The missions as the rows of a table view.
+class MissionTableViewSource : public ListSource<MissionTableViewSource, Mission, MissionTableViewCell> {
+public:
+    using missionObject = Mission;
+
+private:
+    void fill(MissionTableViewCell& cell, const missionObject& mission) const override;
+};
+
+// The rows do not react to touches.
+class MissionTableViewDelegate : public engine::TableDelegate {};

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Label.h"
 #include "framework/ZQLayoutHelper.h"
 #include "framework/ZQNodeHelper.h"
 
@@ -26,4 +27,15 @@ Sprite* addBackground(Node* parent, std::string_view file) {
 WidePage* addWidePage(Node* parent) {
     addBackground(parent, "common_bg.png");
     return parent->add<WidePage>();
+}
+
+void addTopStrip(Node* page) {
+    page->add<Sprite>({.at = {0, WidePage::designSize.height}, .anchor = anchor::TopLeft},
+                      "common_tab_top.png");
+}
+
+Sprite* captionedPicture(std::string_view file, std::string_view caption, float fontSize) {
+    auto* picture = create<Sprite>(file);
+    picture->add<Label>({.at = ZQNodeHelper::nodeCenter(picture)}, caption, fontSize);
+    return picture;
 }

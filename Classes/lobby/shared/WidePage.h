@@ -21,3 +21,9 @@ engine::Sprite* addBackground(engine::Node* parent, std::string_view file);
 
 // Adds the pages' common background and an empty page over it.
 WidePage* addWidePage(engine::Node* parent);
+
+// Adds the strip along the top of a page, for its title or its tabs.
+void addTopStrip(engine::Node* page);
+
+// A picture with a white caption at its centre.
+engine::Sprite* captionedPicture(std::string_view file, std::string_view caption, float fontSize);

@@ -1,0 +1,94 @@
+#include "common/LevelTitles.h"
+#include "common/UserData.h"
+#include "framework/ZQNodeHelper.h"
+#include "framework/ZQSceneManager.h"
+#include "framework/widgets/CustomUIHelper.h"
+#include "framework/widgets/ZQSimpleTextField.h"
+#include "lobby/account/LoginScene.h"
+#include "lobby/pages/PlayerInfoLayers.h"
+#include "lobby/shared/WidePage.h"
+#include "server/MsgTypeNumbers.h"
+#include "server/ZQProtoCall.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Size kFrameSize{710, 710};
+constexpr Size kPhotoSize{680, 680};
+constexpr float kCaptionX = 940;
+constexpr float kCaptionSize = 64;
+constexpr float kNameY = -400;
+constexpr float kRadioY = -580;
+constexpr unsigned kLongestName = 12;
+
+constexpr float kSaveTimeout = 10;
+// Scores up to here have a title of their own on this page.
+constexpr unsigned kLastNoviceScore = 10;
+
+} // namespace
+
+PlayerInfoScene::InfoLayer::InfoLayer(PlayerInfoScene* owner) : ownerScene(owner) {
+    setPosition(0, WidePage::designSize.height);
+    ZQNodeHelper::scaleNodeToSize(add<Sprite>({.at = {390, -585}}, "playerinfo_photo.png"), kFrameSize);
+
+    add<Sprite>({.at = {1330, -585}}, "playerinfo_form_bg.png");
+    add<Label>({.at = {kCaptionX, kNameY}}, "昵称", kCaptionSize);
+    addNameField();
+
+    add<Label>({.at = {kCaptionX, kRadioY}}, "头像", kCaptionSize);
+    auto* menu = add<Menu>({.at = {0, 0}});
+    maleRadio = addRadio(menu, 1120, "男", [this] { onMaleRadioTouched(); });
+    femaleRadio = addRadio(menu, 1440, "女", [this] { onFemaleRadioTouched(); });
+
+    menu->addChild(CustomUIHelper::maskedTextMenuItemSprite("common_greenbtn.png", "保存", 48),
+                   {.at = {1330, -790}, .anchor = anchor::Center, .scale = 1.3f})
+        ->setHandler([this] { onCompleteTouched(); });
+}
+
+void PlayerInfoScene::InfoLayer::addNameField() {
+    auto* background = engine::create<NineSliceSprite>("textfield_register_bg.png");
+    nameField = addChild(ZQSimpleTextField::create("请输入昵称", "", 50, background), {.at = {1420, kNameY}});
+    nameField->setDimensions(
+        {{24, 0}, {background->preferredSize().width - 48, background->preferredSize().height}});
+    nameField->setHorizonAlignment(HorizontalAlignment::Left);
+    nameField->setTextColor(colors::Black);
+    nameField->setCharLimit(kLongestName);
+    nameField->setText(UserData::datashared()->getInformation()->uname());
+}
+
+Node* PlayerInfoScene::InfoLayer::addRadio(Menu* menu, float x, std::string_view caption,
+                                           MenuItem::Handler handler) {
+    auto* box = menu->add<ImageMenuItem>({.at = {x, kRadioY}, .scale = 1.2f}, "set_chose_n.png",
+                                         "set_chose_n.png", std::move(handler));
+    add<Label>({.at = {x + 110, kRadioY}}, caption, kCaptionSize);
+    return box->add<Sprite>({.at = ZQNodeHelper::nodeCenter(box), .z = 1}, "set_chose_y.png");
+}
+
+void PlayerInfoScene::InfoLayer::choose(bool male) {
+    std::string photoFile;
+    changePlayerSex(male, photoFile);
+    ownerScene->photo->setPicture(photoFile);
+    ZQNodeHelper::scaleNodeToSize(ownerScene->photo, kPhotoSize);
+    maleRadio->setVisible(male);
+    femaleRadio->setVisible(!male);
+}
+
+void PlayerInfoScene::InfoLayer::changePlayerSex(bool male, std::string& photoFile) {
+    photoFile = male ? "room_photo_defaultmale.png" : "room_photo_defaultfemale.png";
+    isMale = male;
+}
+
+void PlayerInfoScene::InfoLayer::onCompleteTouched() {
+    UerInformation record;
+    // In this request the seat's field carries the sign-in id.
+    record.set_iseat(static_cast<std::uint32_t>(LoginScene::Getbid()));
+    record.set_uname(nameField->getText());
+    record.set_ibean(UserData::datashared()->getInformation()->ibean());
+    ZQProtoCallWithRpy::call(kSaveTimeout, record, MsgType::UerInformationAlias, {});
+    ZQSceneManager::shared()->popSceneWithContext(nullptr);
+}
+
+void PlayerInfoScene::InfoLayer::levelName(unsigned score) {
+    levelText = score <= kLastNoviceScore ? "入门小弟" : levelTitle(score);
+}

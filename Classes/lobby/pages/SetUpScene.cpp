@@ -1,0 +1,95 @@
+#include "lobby/pages/SetUpScene.h"
+
+#include "common/BuildVersion.h"
+#include "common/RoomCardSound.h"
+#include "common/UserData.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Menu.h"
+#include "framework/ZQSceneManager.h"
+#include "lobby/shared/Dialogs.h"
+#include "lobby/shared/Requests.h"
+#include "lobby/shared/WidePage.h"
+#include "server/ZQProtoCall.h"
+#include "server/ZQServerProxy.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kLeastVolume = 0.02f;
+constexpr float kMostVolume = 0.98f;
+constexpr float kCaptionSize = 70;
+constexpr float kVersionSize = 50;
+// The button's picture is sized for the window, not for the page.
+constexpr float kLogoutScale = 2;
+
+} // namespace
+
+SetUpScene::SetUpScene() : LobbyScene({SceneName::SetUp, Entrance::Fade, 0.2f, Keys::AtOnce}) {}
+
+void SetUpScene::onStateEnter(String* from, Object* context) {
+    initNode();
+    LobbyScene::onStateEnter(from, context);
+}
+
+void SetUpScene::onStateLeave(String* to) {
+    storeSoundSettings();
+    LobbyScene::onStateLeave(to);
+}
+
+void SetUpScene::initNode() {
+    WidePage* page = addWidePage(this);
+    addTopStrip(page);
+
+    page->add<Sprite>({.at = {1550, 700}}, "music_on.png");
+    auto* slider = page->add<Slider>({.at = {980, 700}}, "seekbar_bar2.9.png", "seek_bar_secondary2.9.png",
+                                     "seekbar_btn2.9.png");
+    slider->setTouchRange(kLeastVolume, kMostVolume);
+
+    page->add<Label>({.at = {350, 700}}, "声音", kCaptionSize);
+    page->add<Label>({.at = {960, 980}}, "设置", kCaptionSize);
+    page->add<Label>({.at = {600, 500}}, "静音模式", kCaptionSize);
+    page->add<Label>({.at = {480, 300}, .anchor = anchor::BottomLeft},
+                     format("当前版本:v%s", BuildVersion::versionString()), kVersionSize);
+
+    auto* menu = page->add<Menu>({.at = {0, 0}});
+    auto* muteButton = menu->add<ImageMenuItem>({.at = {1400, 520}}, "affirm_button_bg.png",
+                                                "affirm_button_bg.png", [this] { onUnsoundButtonTouch(); });
+    menu->addChild(CustomUIHelper::maskedMenuItemSprite("login_logout_btn.png", Point{480, 200}),
+                   {.scale = kLogoutScale})
+        ->setHandler([this] { onLogoutButtonTouch(); });
+    menu->add<LabelMenuItem>({.at = {1100, 300}, .anchor = anchor::BottomLeft},
+                             create<Label>("更新", kVersionSize), [this] { onUpdateButtonTouch(); });
+    menu->addChild(CustomUIHelper::maskedMenuItemSprite(captionedPicture("common_greenbtn.png", "关于", 40),
+                                                        {1600, 300}))
+        ->setHandler(&SetUpScene::onAboutButtonTouch);
+
+    connectSoundControls(slider, page->add<Sprite>({.at = muteButton->position()}, "correct.png"),
+                         storedVolume());
+}
+
+void SetUpScene::onUnsoundButtonTouch() {
+    RoomCardSound::GetCardSound()->setSoundValue(toggleMuteMark() ? 0 : volumeSlider->value());
+}
+
+void SetUpScene::onAboutButtonTouch() {
+    openScene(SceneName::About);
+}
+
+void SetUpScene::onLogoutButtonTouch() {
+    if (!ZQServerProxy::shared()->isConnected())
+        return;
+    // Once the request is out the player is signed out, even if the page was left meanwhile.
+    ZQProtoCall::call(signedRequest<CLogout>(),
+                      [scene = Ref(this)](const ZQNetError* error) { scene->onLogoutSent(error); });
+}
+
+void SetUpScene::onLogoutSent(const ZQNetError* error) {
+    if (error) {
+        showAlert(this, "服务器未响应");
+        return;
+    }
+    ZQSceneManager::shared()->popToSceneWithContext(SceneName::Login, create<String>("SetUpLogout"));
+    ZQServerProxy::shared()->disconnect();
+    UserData::datashared()->SetLoged(false);
+}
