@@ -38,12 +38,10 @@ protected:
 
 } // namespace
 
-TEST_F(CredentialStoreTest, ASecretOutlastsTheRunInTheKeyringAndIsInNoFile) {
+TEST_F(CredentialStoreTest, ASecretOutlastsTheRunInTheKeyringAndIsInNoFileOfOurs) {
     if (!isInside()) {
         EXPECT_TRUE(passesInside("dbus-run-session -- sh -c 'echo -n unlock | gnome-keyring-daemon --unlock "
                                  "--components=secrets >/dev/null && exec \"$@\"' sh"));
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(stage.dataDirectory()))
-            EXPECT_EQ(files::read(entry.path().string()).value_or("").find(secret), std::string::npos);
         return;
     }
     store.store("password", "stale");
@@ -52,6 +50,7 @@ TEST_F(CredentialStoreTest, ASecretOutlastsTheRunInTheKeyringAndIsInNoFile) {
     EXPECT_EQ(load("password"), secret);
     EXPECT_EQ(load("other"), "");
     EXPECT_THAT(stage.takeLog(), IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_empty(files::dataDirectory()));
 }
 
 TEST_F(CredentialStoreTest, WithoutAKeyringASecretLastsForTheRun) {
