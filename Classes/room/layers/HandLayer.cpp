@@ -108,7 +108,7 @@ void HandLayer::layOut(Range spacing) {
 
 void HandLayer::reorderCards() {
     hand->setOrder(HandCards::Descending);
-    std::ranges::stable_sort(cardViews, HandCards::orderCompare(true), &RoomCardView::getCard);
+    std::ranges::sort(cardViews, HandCards::orderCompare(true), &RoomCardView::getCard);
     for (RoomCardView* view : cardViews)
         view->setZOrder(1);
 }

@@ -1,0 +1,52 @@
+#include "support/TableFixture.h"
+
+#include "engine/scene/Director.h"
+#include "framework/ZQKeypadDispatcher.h"
+#include "framework/ZQSceneManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace support {
+namespace {
+
+class EmptyLobby : public ZQSceneProtocol {
+public:
+    Scene* transition(bool) override { return this; }
+    String* name() override { return create<String>(SceneName::Hall); }
+};
+
+} // namespace
+
+TableFixture::TableFixture(StageOptions options) : stage(options) {
+    ZQSceneManager::shared()->setFactory(ZQSceneFactory::create(
+        {ZQSceneFactory::entry<EmptyLobby>(SceneName::Hall), ZQSceneFactory::entry<RoomScene>(SceneName::Room)}));
+    ZQSceneManager::shared()->runWithSceneName(SceneName::Hall);
+    ZQKeypadDispatcher::shared()->startDispatch();
+    stage.finishTransition();
+}
+
+RoomScene* TableFixture::pushTable(Object* context) {
+    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneName::Room, context);
+    return static_cast<RoomScene*>(ZQSceneManager::shared()->currentScene());
+}
+
+RoomScene* TableFixture::pushTable(int mode, int baseCoins, float commission, int roomIndex) {
+    auto* context = create<RoomScene::Context>();
+    context->mode = mode;
+    context->baseCoins = baseCoins;
+    context->commission = commission;
+    context->roomIndex = roomIndex;
+    return pushTable(context);
+}
+
+void TableFixture::waitForTable() {
+    ASSERT_TRUE(stage.advanceUntil([this] { return table() && table()->handLayersReady; }));
+}
+
+bool TableFixture::waitForLobby() {
+    return stage.advanceUntil([this] { return !table() && !Director::shared().isChangingScene(); }, 5);
+}
+
+} // namespace support
