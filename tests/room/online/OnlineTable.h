@@ -1,0 +1,57 @@
+#pragma once
+
+#include "common/UserData.h"
+#include "room/LobbyAccess.h"
+#include "room/online/ThreeRoomLogic.h"
+#include "server/ZQProtoCall.h"
+#include "support/TableFixture.h"
+
+#include <gmock/gmock.h>
+
+// The online table on a real connection.
+class OnlineTable : public support::TableFixture {
+public:
+    static constexpr int BaseCoins = 20;
+
+    void connect(std::uint16_t port) {
+        ZQProtoDispatcher::shared()->startDispatch();
+        ZQErrorDispatcher::shared()->startDispatch();
+        ZQServerProxy::shared()->connect("127.0.0.1", port, [](ZQNetError* error) { EXPECT_FALSE(error); });
+        ASSERT_TRUE(stage.waitUntil([] { return ZQServerProxy::shared()->isConnected(); }));
+    }
+
+    template <class Reply>
+    Reply ask(const MessageLite& request, int replyType) {
+        const auto answer = std::make_shared<std::optional<Reply>>();
+        ZQProtoCallWithRpy::call(0, request, replyType, [answer](ZQNetError*, MessageLite* reply) {
+            *answer = reply ? static_cast<Reply&>(*reply) : Reply();
+        });
+        EXPECT_TRUE(stage.waitUntil([&] { return answer->has_value(); }));
+        return answer->value_or(Reply());
+    }
+
+    // A round trip, after which both ends have handled all that the other sent before. No game time passes.
+    void sync() {
+        CNotice request;
+        request.set_bid(signInId());
+        ask<SNotice>(request, MsgType::SNotice);
+    }
+
+    void pressWhenShown(std::string_view button) {
+        ASSERT_TRUE(stage.advanceUntil([&] { return player.canPress(button); }, 5)) << button;
+        player.press(button);
+    }
+
+    void waitForResult() {
+        ASSERT_TRUE(stage.advanceUntil([this] { return player.seesResult(); }, 5));
+    }
+
+    // Answers the dialog that shows this text.
+    void confirm(std::string_view text) {
+        ASSERT_TRUE(stage.advanceUntil([&] { return stage.findLabel(text); }, 5)) << text;
+        stage.advance(0.2F);
+        player.press("market_btn_buy.png");
+    }
+
+    static UerInformation& ownRecord() { return *UserData::datashared()->getInformation(); }
+};

@@ -1,0 +1,170 @@
+#include "ScriptedTable.h"
+
+using namespace messages;
+using namespace support::buttons;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class OnlinePlay : public ScriptedTable, public testing::Test {
+protected:
+    OnlinePlay() { open(); }
+
+    // The local player is a farmer and has these cards to beat.
+    void follow(std::string_view cards, std::string_view hand = Cards) {
+        beginPlay(Previous, hand);
+        hear(moveOf(Previous, cards));
+        waitForOwnTurn();
+    }
+
+    std::vector<std::string> moves() {
+        std::vector<std::string> all;
+        for (const CUserPlayCard& move : sent<CUserPlayCard>()) {
+            const std::string cards = textOf(protocol::toCards(move.pushcardlist()));
+            all.push_back(move.action() == 1   ? "pass"
+                          : move.action() == 2 ? cards
+                                               : "out " + std::to_string(move.emotionid()));
+        }
+        return all;
+    }
+
+    void lowerCards() {
+        stage.tap({400, 240});
+        stage.advance(0.1F);
+    }
+};
+
+TEST_F(OnlinePlay, OnlyAPlayThatMayFollowIsSent) {
+    follow("55");
+    for (const std::string_view cards : {"", "44", "2", "AKT", "333"}) {
+        player.play(cards);
+        EXPECT_EQ(player.selection(), cards);
+        lowerCards();
+    }
+    EXPECT_THAT(moves(), IsEmpty());
+
+    player.play("66");
+    EXPECT_THAT(moves(), ElementsAre("66"));
+    EXPECT_EQ(player.cardsLeft(OwnSeat), 15);
+    hear(verdict(true));
+    EXPECT_EQ(player.playedAt(OwnSeat), "66");
+    EXPECT_EQ(player.hand(), "2AAKQJT98443333");
+}
+
+TEST_F(OnlinePlay, ARefusedPlayRestoresTheTurn) {
+    follow("55");
+    player.play("66");
+    hear(verdict(false));
+    EXPECT_EQ(player.cardsLeft(OwnSeat), 17);
+    ASSERT_TRUE(player.isOwnTurn() && player.canPress(Pass));
+
+    lowerCards();
+    player.play("2");
+    lowerCards();
+    player.play("AA");
+    EXPECT_THAT(moves(), ElementsAre("66", "AA"));
+}
+
+TEST_F(OnlinePlay, TheOwnPlayLiesUntilBothOthersHavePassed) {
+    beginPlay(Me);
+    EXPECT_FALSE(player.canPress(Pass));
+    player.play("3333");
+    hear(verdict(true), moveOf(Next));
+    stage.advance(1);
+    EXPECT_EQ(player.playedAt(OwnSeat), "3333");
+    EXPECT_EQ(player.playedAt(NextSeat), "pass");
+    EXPECT_EQ(player.multiplier(), "2");
+
+    hear(moveOf(Previous));
+    waitForOwnTurn();
+    EXPECT_EQ(player.playedAt(NextSeat) + player.playedAt(PreviousSeat), "");
+    EXPECT_FALSE(player.canPress(Pass));
+    player.followPrompt();
+    EXPECT_THAT(moves(), ElementsAre("3333", "4"));
+}
+
+TEST_F(OnlinePlay, ThePromptWalksItsHintsOrPassesAndStopsTheClock) {
+    follow("QQ", "22AAKK98766544433 JT5");
+    for (const std::string_view hint : {"KK", "AA", "22", "KK"}) {
+        player.press(Prompt);
+        EXPECT_EQ(player.selection(), hint);
+    }
+
+    follow("Bs");
+    player.press(Prompt);
+    stage.advance(35);
+    EXPECT_THAT(moves(), ElementsAre("pass"));
+    EXPECT_FALSE(table()->threeRoomLogic->isTrusteeshipCard());
+}
+
+TEST_F(OnlinePlay, TheComputerMovesOnlyOnTheOwnTurnAndOnce) {
+    follow("55");
+    player.press(Trusteeship);
+    player.play("66");
+    stage.advance(3);
+    hear(verdict(true), moveOf(Next));
+    stage.advance(3);
+    EXPECT_THAT(moves(), ElementsAre("66"));
+
+    hear(moveOf(Previous, "Bs"));
+    stage.advance(1.5F);
+    EXPECT_EQ(moves().size(), 1U);
+    stage.advance(40);
+    EXPECT_THAT(moves(), ElementsAre("66", "pass"));
+}
+
+TEST_F(OnlinePlay, ALandlordInTrusteeshipLeadsWithoutWaitingForTheClock) {
+    hear(deal(Cards, Previous));
+    player.press(Trusteeship);
+    hear(bid(Previous, 20, 0), landlord(Me));
+    stage.advance(2.2F);
+    EXPECT_THAT(moves(), ElementsAre("3"));
+
+    // A refusal hands the turn back instead of repeating the play.
+    hear(verdict(false));
+    stage.advance(5);
+    EXPECT_EQ(moves().size(), 1U);
+    EXPECT_TRUE(player.isOwnTurn());
+}
+
+TEST_F(OnlinePlay, AMoveThatCrossesTheServersOwnLeavesTheHandRight) {
+    beginPlay(Me);
+    player.play("44");
+    hear(moveOf(Me, "3"), verdict(false));
+    EXPECT_EQ(player.hand(), "2AAKKQJT98766544333");
+    EXPECT_EQ(player.cardsLeft(OwnSeat), 19);
+    EXPECT_FALSE(player.isOwnTurn());
+
+    // This time the round comes back before the late play arrives, and it counts.
+    hear(moveOf(Next), moveOf(Previous));
+    waitForOwnTurn();
+    player.play("66");
+    hear(moveOf(Me, "5"), moveOf(Next), moveOf(Previous), verdict(true));
+    stage.advance(2);
+    EXPECT_EQ(player.hand(), "2AAKKQJT98744333");
+    EXPECT_FALSE(player.isOwnTurn());
+}
+
+TEST_F(OnlinePlay, ASpringIsReportedWithTheLastPlayAndShownApart) {
+    hear(deal("AKQJT987654322223 Bs3", Me, true), bid(Me, 40, 0), landlord(Me));
+    for (const std::string_view cards : {"2222", "Bs", "AKQJT9876543", "33"}) {
+        waitForOwnTurn();
+        player.play(cards);
+        hear(verdict(true));
+        if (!player.hand().empty())
+            hear(moveOf(Next), moveOf(Previous));
+    }
+    EXPECT_EQ(moves().back(), "out 3");
+
+    hear(gameOver(true, 320));
+    waitForResult();
+    const auto result = player.result();
+    EXPECT_EQ(result.doublings, "x2");
+    EXPECT_EQ(result.spring, "x2");
+    EXPECT_EQ(result.multiplier, "x8"); // two doublings and primer time
+    EXPECT_THAT(result.names, ElementsAre("我", "下家", "上家"));
+    EXPECT_THAT(result.totals, ElementsAre("1320", "1840", "2840"));
+}
+
+} // namespace

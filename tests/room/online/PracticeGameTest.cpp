@@ -1,0 +1,177 @@
+#include "Messages.h"
+#include "OnlineTable.h"
+#include "framework/widgets/SpriteButton.h"
+#include "lobby/account/LoginScene.h"
+#include "practice_server/PracticeServer.h"
+#include "room/items/RoomPlayerHUD.h"
+#include "support/SocketPlayer.h"
+#include "support/TemporaryFolder.h"
+
+#include <set>
+
+using namespace std::chrono_literals;
+using namespace support::buttons;
+
+namespace {
+
+constexpr const char* Identity = "the player's phone";
+constexpr int StartingCoins = 5000;
+
+// Whole games against the practice server, whose computer players answer at once.
+class PracticeGame : public OnlineTable, public testing::Test {
+protected:
+    void SetUp() override {
+        connect(server.port());
+        CLoginRequest signIn;
+        signIn.set_userimei(Identity);
+        const auto reply = ask<SLoginReply>(signIn, MsgType::SLoginReply);
+        LoginScene::setBid(static_cast<int>(reply.bid()));
+        UserData::datashared()->setUserInformation(reply.userinfo());
+        UserData::datashared()->SetLoged(true);
+
+        CInHall rooms;
+        rooms.set_bid(signInId());
+        room = ask<STableToGet>(rooms, MsgType::STableToGet).rooms(0);
+        sitDown();
+    }
+
+    void TearDown() override {
+        LoginScene::setBid(-1);
+        for (const support::LogLine& line : stage.takeLog())
+            EXPECT_THAT(line.text, testing::Not(testing::HasSubstr("the table ignores")));
+    }
+
+    void sitDown() {
+        pushTable(RoomScene::Online, static_cast<int>(room.ioverride()), room.commission());
+        waitForTable();
+        sync();
+    }
+
+    void startGame() {
+        pressWhenShown(Ready);
+        ASSERT_TRUE(stage.waitUntil([this] { return !player.hand().empty(); }));
+    }
+
+    // Looks at the table twice a second, and lets the player act, until the condition holds.
+    void playUntil(const std::function<bool()>& done, const std::function<void()>& act) {
+        const double deadline = stage.now() + 600;
+        for (sync(); !done(); sync()) {
+            ASSERT_LT(stage.now(), deadline) << "the game is stuck";
+            act();
+            stage.advance(0.5F);
+        }
+    }
+
+    void answerBid(bool yes) {
+        for (const std::string_view button : {yes ? Call : NoCall, yes ? Grab : NoGrab})
+            if (player.canPress(button))
+                return player.press(button);
+    }
+
+    void playGame(const std::function<void()>& act) {
+        startGame();
+        playUntil([this] { return player.seesResult(); }, act);
+        expectTheServersBooks();
+        player.closeResult();
+    }
+
+    void expectTheServersBooks() {
+        EXPECT_EQ(player.result().totals.at(OwnSeat), std::to_string(server.coins(Identity).value()));
+        EXPECT_NE(player.result().changes.at(OwnSeat), "0");
+    }
+
+    bool isLandlord() const { return table()->seatDisplay(OwnSeat)->getIsLandlord(); }
+
+    TemporaryFolder folder;
+    practice::PracticeServer server{{.dataDir = folder.path(),
+                                     .thinkTime = 0ms,
+                                     .bidTimeout = 1h,
+                                     .playTimeout = 1h,
+                                     .startingCoins = StartingCoins,
+                                     .shuffleSeed = 1,
+                                     .log = [](const std::string&) {}}};
+    STableToGet::RoomType room;
+};
+
+TEST_F(PracticeGame, GamesByHandAsLandlordAndAsFarmerEndOnTheServersBooks) {
+    std::set<bool> roles;
+    for (const bool wantsLandlord : {true, false, true, false}) {
+        playGame([&] {
+            answerBid(wantsLandlord);
+            if (player.isOwnTurn()) {
+                roles.insert(isLandlord());
+                player.followPrompt();
+            }
+        });
+    }
+    EXPECT_EQ(roles.size(), 2U);
+}
+
+TEST_F(PracticeGame, TrusteeshipPlaysWholeGames) {
+    for (int game = 0; game < 2; ++game) {
+        bool handedOver = false;
+        playGame([&] {
+            if (!std::exchange(handedOver, true)) {
+                player.press(Trusteeship);
+                answerBid(true);
+            }
+        });
+        EXPECT_FALSE(table()->threeRoomLogic->isTrusteeshipCard());
+    }
+}
+
+TEST_F(PracticeGame, TheClocksFinishAGameThatNobodyTouches) {
+    playGame([] {});
+}
+
+TEST_F(PracticeGame, AnEscapeCostsWhatTheServerBooksAndTheNextTableWorks) {
+    startGame();
+    playUntil([this] { return player.isOwnTurn(); }, [this] { answerBid(true); });
+    player.followPrompt();
+    stage.pressBack();
+    player.press("leave.png");
+    ASSERT_TRUE(waitForLobby());
+    sync();
+    EXPECT_LT(server.coins(Identity), StartingCoins);
+    EXPECT_EQ(ownRecord().ibean(), server.coins(Identity));
+
+    sitDown();
+    EXPECT_EQ(player.hand(), "");
+    startGame();
+}
+
+TEST_F(PracticeGame, TwoPeopleChatUntilOneEscapes) {
+    SocketPlayer friendly(server.port());
+    friendly.signIn("a friend's phone");
+    friendly.enter(0);
+    friendly.send(messages::chat(0, 1, "朋友:你好"));
+    ASSERT_TRUE(stage.waitUntil([this] { return stage.findLabelContaining("你好"); }));
+
+    pressWhenShown(Chat);
+    stage.tap(stage.find<SpriteButton>());
+    EXPECT_EQ(friendly.await<CSChat>().type(), 2U);
+    pressWhenShown(Chat);
+    player.press("room_chat_btn_2.png");
+    const std::string phrase = UserData::datashared()->getMsgTalk()->messagetalk(0);
+    stage.tap(stage.findLabel(phrase));
+    EXPECT_EQ(friendly.await<CSChat>().message(), ownRecord().uname() + ':' + phrase);
+
+    friendly.ready();
+    startGame();
+    friendly.disconnect();
+    ASSERT_TRUE(stage.waitUntil([this] { return player.seesResult(); }));
+    expectTheServersBooks();
+    player.closeResult();
+    startGame();
+}
+
+TEST_F(PracticeGame, ACutConnectionLeadsBackToTheLobby) {
+    startGame();
+    server.cutConnections();
+    ASSERT_TRUE(stage.waitUntil([this] { return stage.findLabel("网络连接中断！"); }));
+    confirm("网络连接中断！");
+    EXPECT_TRUE(waitForLobby());
+    EXPECT_FALSE(UserData::datashared()->GetLoged());
+}
+
+} // namespace
