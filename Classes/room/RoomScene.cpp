@@ -6,8 +6,10 @@
 #include "framework/ZQKeypadDispatcher.h"
 #include "framework/ZQSceneManager.h"
 #include "framework/ZQSceneNames.h"
+#include "framework/widgets/ZQDialog.h"
 #include "room/LobbyAccess.h"
 #include "room/RoomLogic.h"
+#include "room/chat/RoomChat.h"
 #include "room/chat/msgLayer.h"
 #include "room/items/RoomCardAnimation.h"
 #include "room/items/RoomPlayerHUD.h"
@@ -192,6 +194,7 @@ void RoomScene::playCardAnimation(CCardJudge::CardType type) {
 void RoomScene::addSettlemenLayer() {
     removeChild(settlementLayer);
     settlementLayer = addChild(SettlementLayer::createWithScene(this), {.z = SettlementZ});
+    uncoverResult();
     baseLayer->getToolBar()->resetThreeCard();
 }
 
@@ -202,6 +205,21 @@ void RoomScene::addSettlemenLayerAfter(float delay) {
 void RoomScene::addRunAwaySetLayer() {
     removeChild(runAwaySetLayer);
     runAwaySetLayer = addChild(RunAwaySetLayer::createWithScene(this));
+    uncoverResult();
+}
+
+// The latest popup gets the touches, even from under an older one. So the player card and the chat make way
+// for a result, and dialogs come on stage anew.
+void RoomScene::uncoverResult() {
+    userInfoLayer->drawOrHideUserInfo(false);
+    for (const Ref<Node>& child : Array<Node>(children())) {
+        if (dynamic_cast<RoomChat*>(child.get())) {
+            removeChild(child);
+        } else if (dynamic_cast<ZQDialog*>(child.get())) {
+            removeChild(child, Cleanup::No);
+            addChild(child);
+        }
+    }
 }
 
 void RoomScene::prepareNextGame() {

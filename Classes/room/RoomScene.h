@@ -111,4 +111,5 @@ private:
     void initPlayerHandLayer();
     void createSinglePlayerLogic();
     void createOnlineLogic();
+    void uncoverResult();
 };

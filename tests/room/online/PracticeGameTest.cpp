@@ -148,7 +148,7 @@ TEST_F(PracticeGame, TwoPeopleChatUntilOneEscapes) {
     ASSERT_TRUE(stage.waitUntil([this] { return stage.findLabelContaining("你好"); }));
 
     pressWhenShown(Chat);
-    stage.tap(stage.find<SpriteButton>());
+    stage.tap(stage.findAll<SpriteButton>().at(0));
     EXPECT_EQ(friendly.await<CSChat>().type(), 2U);
     pressWhenShown(Chat);
     player.press("room_chat_btn_2.png");

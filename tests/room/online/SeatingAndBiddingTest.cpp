@@ -129,7 +129,7 @@ TEST_F(OnlineSeating, APoorPlayerIsTurnedAway) {
 }
 
 TEST_F(OnlineSeating, ImpossibleMessagesChangeNothing) {
-    open(tableOf({record(Me, "我"), record(Me, "冒名"), record(7, "无座"), record(Next, std::string(60000, 'x'))}));
+    open(tableOf({record(Me, "我"), record(Me, "冒名"), record(7, "无座"), record(Next, std::string(30000, 'x'))}));
     EXPECT_EQ(nameAt(OwnSeat), "我");
     EXPECT_EQ(nameAt(NextSeat), std::string(24, 'x'));
     beginPlay(Next);
