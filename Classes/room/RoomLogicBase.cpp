@@ -17,8 +17,8 @@ constexpr std::string_view ClearTableTimer = "clearTable";
 constexpr float ClearTableDelay = 0.5F;
 
 constexpr PerSeat<float> PlayedCardsY{150, 280, 280};
-// At the single-player table a long play keeps clear of the seats and of the play beside it.
-constexpr PerSeat<Range> SinglePlayerLanes{{{130, 790}, {404, 676}, {120, 396}}};
+// A long play keeps clear of the seats and of the play beside it.
+constexpr PerSeat<Range> Lanes{{{130, 790}, {404, 676}, {120, 396}}};
 
 // As fractions of the window.
 constexpr PerSeat<Point> PassSignPlaces{{{0.5F, 0.4F}, {0.7F, 0.72F}, {0.3F, 0.72F}}};
@@ -39,8 +39,8 @@ void RoomLogicBase::ShowCard(int seat) {
     clearSeat(seat);
 
     const float width = windowSize().width;
-    const Range lane = scene->logicKind == RoomScene::Online ? Range{0, width} : SinglePlayerLanes[seat];
-    const CardRow row = playedRow(SeatIndex(seat), lastPlay.size(), width, RoomCardView::size().width, lane);
+    const CardRow row =
+        playedRow(SeatIndex(seat), lastPlay.size(), width, RoomCardView::size().width, Lanes[seat]);
     for (std::size_t i = 0; i < lastPlay.size(); ++i) {
         RoomCardView* view = RoomCardView::create(lastPlay[i]);
         view->place({.at = {row.xOf(i), PlayedCardsY[seat]}, .scale = row.scale});

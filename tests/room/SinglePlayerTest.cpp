@@ -117,12 +117,15 @@ TEST_F(SinglePlayer, HighestBidderBecomesLandlord) {
     } cases[] = {
         {PreviousSeat, NoCall, 0, 0, PreviousSeat, "1"}, // nobody calls: the first bidder it is
         {OwnSeat, TwoPoints, 0, 2, OwnSeat, "2"},        // an equal bid is no bid
-        {OwnSeat, OnePoint, 2, 1, NextSeat, "2"},        {PreviousSeat, TwoPoints, 3, 1, NextSeat, "3"},
+        {OwnSeat, OnePoint, 2, 1, NextSeat, "2"},
+        {PreviousSeat, TwoPoints, 3, 1, NextSeat, "3"},
         {NextSeat, "", 3, 3, NextSeat, "3"}, // three points end the bidding
     };
     for (const auto& game : cases) {
         SCOPED_TRACE(&game - cases);
-        open({.next = HandWorth[game.nextWorth], .previous = HandWorth[game.previousWorth], .firstBidder = game.first});
+        open({.next = HandWorth[game.nextWorth],
+              .previous = HandWorth[game.previousWorth],
+              .firstBidder = game.first});
         if (!game.ownBid.empty())
             bid(game.ownBid);
         ASSERT_TRUE(stage.advanceUntil([&] { return landlord() >= 0; }));

@@ -20,8 +20,9 @@ public:
 } // namespace
 
 TableFixture::TableFixture(StageOptions options) : stage(options) {
-    ZQSceneManager::shared()->setFactory(ZQSceneFactory::create(
-        {ZQSceneFactory::entry<EmptyLobby>(SceneName::Hall), ZQSceneFactory::entry<RoomScene>(SceneName::Room)}));
+    ZQSceneManager::shared()->setFactory(
+        ZQSceneFactory::create({ZQSceneFactory::entry<EmptyLobby>(SceneName::Hall),
+                                ZQSceneFactory::entry<RoomScene>(SceneName::Room)}));
     ZQSceneManager::shared()->runWithSceneName(SceneName::Hall);
     ZQKeypadDispatcher::shared()->startDispatch();
     stage.finishTransition();

@@ -18,8 +18,9 @@ namespace {
 
 // As fractions of the window. The fourth seat is for a four-player table.
 constexpr float UpperSeatsY = 310.0F / 480;
+constexpr float LowerSeatsY = 0.22F; // the card count just clears the hand
 constexpr std::array<Point, 4> SeatPlaces{
-    {{0.03F, 0.2F}, {0.85F, UpperSeatsY}, {0.03F, UpperSeatsY}, {0.03F, 0.2F}}};
+    {{0.03F, LowerSeatsY}, {0.85F, UpperSeatsY}, {0.03F, UpperSeatsY}, {0.03F, LowerSeatsY}}};
 
 constexpr float StakeY = 400;
 constexpr float CaptionSize = 20;

@@ -48,8 +48,10 @@ TEST(OnlineStakes, FollowFromTheOneAmount) {
         bool landlordWon;
         std::uint32_t amount;
         PerSeat<int> changes;
-    } cases[]{{OwnSeat, true, 101, {101, -50, -50}}, {OwnSeat, false, 100, {-200, 100, 100}},
-              {NextSeat, true, 5, {-2, 4, -2}},      {PreviousSeat, false, 100, {100, 100, -200}},
+    } cases[]{{OwnSeat, true, 101, {101, -50, -50}},
+              {OwnSeat, false, 100, {-200, 100, 100}},
+              {NextSeat, true, 5, {-2, 4, -2}},
+              {PreviousSeat, false, 100, {100, 100, -200}},
               {OwnSeat, false, 4'000'000'000, {-Most - 1, Most, Most}}};
     for (const auto& game : cases) {
         ResultRows rows;

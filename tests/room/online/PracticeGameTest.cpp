@@ -1,6 +1,5 @@
 #include "Messages.h"
 #include "OnlineTable.h"
-#include "framework/widgets/SpriteButton.h"
 #include "lobby/account/LoginScene.h"
 #include "practice_server/PracticeServer.h"
 #include "room/items/RoomPlayerHUD.h"
@@ -15,13 +14,12 @@ using namespace support::buttons;
 namespace {
 
 constexpr const char* Identity = "the player's phone";
-constexpr int StartingCoins = 5000;
 
 // Whole games against the practice server, whose computer players answer at once.
 class PracticeGame : public OnlineTable, public testing::Test {
 protected:
-    void SetUp() override {
-        connect(server.port());
+    void join() {
+        connect(server.emplace(config).port());
         CLoginRequest signIn;
         signIn.set_userimei(Identity);
         const auto reply = ask<SLoginReply>(signIn, MsgType::SLoginReply);
@@ -76,24 +74,25 @@ protected:
     }
 
     void expectTheServersBooks() {
-        EXPECT_EQ(player.result().totals.at(OwnSeat), std::to_string(server.coins(Identity).value()));
+        EXPECT_EQ(player.result().totals.at(OwnSeat), std::to_string(server->coins(Identity).value()));
         EXPECT_NE(player.result().changes.at(OwnSeat), "0");
     }
 
     bool isLandlord() const { return table()->seatDisplay(OwnSeat)->getIsLandlord(); }
 
     TemporaryFolder folder;
-    practice::PracticeServer server{{.dataDir = folder.path(),
-                                     .thinkTime = 0ms,
-                                     .bidTimeout = 1h,
-                                     .playTimeout = 1h,
-                                     .startingCoins = StartingCoins,
-                                     .shuffleSeed = 1,
-                                     .log = [](const std::string&) {}}};
+    practice::Config config{.dataDir = folder.path(),
+                            .thinkTime = 0ms,
+                            .bidTimeout = 1h,
+                            .playTimeout = 1h,
+                            .shuffleSeed = 1,
+                            .log = [](const std::string&) {}};
+    std::optional<practice::PracticeServer> server;
     STableToGet::RoomType room;
 };
 
 TEST_F(PracticeGame, GamesByHandAsLandlordAndAsFarmerEndOnTheServersBooks) {
+    join();
     std::set<bool> roles;
     for (const bool wantsLandlord : {true, false, true, false}) {
         playGame([&] {
@@ -108,6 +107,7 @@ TEST_F(PracticeGame, GamesByHandAsLandlordAndAsFarmerEndOnTheServersBooks) {
 }
 
 TEST_F(PracticeGame, TrusteeshipPlaysWholeGames) {
+    join();
     for (int game = 0; game < 2; ++game) {
         bool handedOver = false;
         playGame([&] {
@@ -121,10 +121,31 @@ TEST_F(PracticeGame, TrusteeshipPlaysWholeGames) {
 }
 
 TEST_F(PracticeGame, TheClocksFinishAGameThatNobodyTouches) {
+    join();
     playGame([] {});
 }
 
+// As when the game has been in the background: whole rounds arrive at once, the own moves among them.
+TEST_F(PracticeGame, TheServerPlaysForASilentPlayerUntilTheCoinsRunShort) {
+    constexpr std::string_view Kicked = "由于金币不足，您已被踢出此房间！";
+    config.bidTimeout = config.playTimeout = 1ms;
+    config.startingCoins = 300;
+    join();
+    for (int game = 0; game < 30 && !stage.findLabel(Kicked); ++game) {
+        startGame();
+        ASSERT_TRUE(stage.waitUntil([this] { return server->coins(Identity) != ownRecord().ibean(); }));
+        sync();
+        EXPECT_EQ(player.cardsLeft(OwnSeat), std::ssize(player.hand()));
+        waitForResult();
+        expectTheServersBooks();
+        player.closeResult();
+    }
+    confirm(Kicked);
+    EXPECT_TRUE(waitForLobby());
+}
+
 TEST_F(PracticeGame, AnEscapeCostsWhatTheServerBooksAndTheNextTableWorks) {
+    join();
     startGame();
     playUntil([this] { return player.isOwnTurn(); }, [this] { answerBid(true); });
     player.followPrompt();
@@ -132,8 +153,8 @@ TEST_F(PracticeGame, AnEscapeCostsWhatTheServerBooksAndTheNextTableWorks) {
     player.press("leave.png");
     ASSERT_TRUE(waitForLobby());
     sync();
-    EXPECT_LT(server.coins(Identity), StartingCoins);
-    EXPECT_EQ(ownRecord().ibean(), server.coins(Identity));
+    EXPECT_LT(server->coins(Identity), config.startingCoins);
+    EXPECT_EQ(ownRecord().ibean(), server->coins(Identity));
 
     sitDown();
     EXPECT_EQ(player.hand(), "");
@@ -141,14 +162,15 @@ TEST_F(PracticeGame, AnEscapeCostsWhatTheServerBooksAndTheNextTableWorks) {
 }
 
 TEST_F(PracticeGame, TwoPeopleChatUntilOneEscapes) {
-    SocketPlayer friendly(server.port());
+    join();
+    SocketPlayer friendly(server->port());
     friendly.signIn("a friend's phone");
     friendly.enter(0);
     friendly.send(messages::chat(0, 1, "朋友:你好"));
     ASSERT_TRUE(stage.waitUntil([this] { return stage.findLabelContaining("你好"); }));
 
     pressWhenShown(Chat);
-    stage.tap(stage.findAll<SpriteButton>().at(0));
+    stage.tap(stage.findPicture("expression1.png"));
     EXPECT_EQ(friendly.await<CSChat>().type(), 2U);
     pressWhenShown(Chat);
     player.press("room_chat_btn_2.png");
@@ -166,8 +188,9 @@ TEST_F(PracticeGame, TwoPeopleChatUntilOneEscapes) {
 }
 
 TEST_F(PracticeGame, ACutConnectionLeadsBackToTheLobby) {
+    join();
     startGame();
-    server.cutConnections();
+    server->cutConnections();
     ASSERT_TRUE(stage.waitUntil([this] { return stage.findLabel("网络连接中断！"); }));
     confirm("网络连接中断！");
     EXPECT_TRUE(waitForLobby());

@@ -21,7 +21,8 @@ public:
 
     static STableReply fullTable() {
         using messages::record;
-        return messages::tableOf({record(Me, "我"), record(Next, "下家", 2000), record(Previous, "上家", 3000)});
+        return messages::tableOf(
+            {record(Me, "我"), record(Next, "下家", 2000), record(Previous, "上家", 3000)});
     }
 
     void open(const STableReply& reply = fullTable()) {

@@ -129,7 +129,8 @@ TEST_F(OnlineSeating, APoorPlayerIsTurnedAway) {
 }
 
 TEST_F(OnlineSeating, ImpossibleMessagesChangeNothing) {
-    open(tableOf({record(Me, "我"), record(Me, "冒名"), record(7, "无座"), record(Next, std::string(30000, 'x'))}));
+    open(tableOf(
+        {record(Me, "我"), record(Me, "冒名"), record(7, "无座"), record(Next, std::string(30000, 'x'))}));
     EXPECT_EQ(nameAt(OwnSeat), "我");
     EXPECT_EQ(nameAt(NextSeat), std::string(24, 'x'));
     beginPlay(Next);
@@ -149,9 +150,10 @@ TEST_F(OnlineSeating, ImpossibleMessagesChangeNothing) {
         EXPECT_EQ(stage.takeLog().size(), 1U);
     };
     std::apply([&](const auto&... all) { (expectIgnored(all), ...); },
-               std::tuple{arrival(record(3, "无座")), arrival(record(Me, "冒名")), refresh(record(Me, "冒名")),
-                          readiness(3), deal("AKQ 345", Me), deal("BB222AAAAKKKKQQQQ 345", Me), deal(Cards, 3),
-                          falseCard, bid(Me, 80), landlord(Me), verdict(true), noCards, noSeat, moveOf(Me, "2"),
+               std::tuple{arrival(record(3, "无座")), arrival(record(Me, "冒名")),
+                          refresh(record(Me, "冒名")), readiness(3), deal("AKQ 345", Me),
+                          deal("BB222AAAAKKKKQQQQ 345", Me), deal(Cards, 3), falseCard, bid(Me, 80),
+                          landlord(Me), verdict(true), noCards, noSeat, moveOf(Me, "2"),
                           moveOf(Next, "AAAAKKKKQQQQJJJJTTTT9"), departure(Me, "Bad"), departure(9, "Good"),
                           chat(5, 1, "无座")});
 

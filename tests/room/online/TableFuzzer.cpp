@@ -16,14 +16,15 @@ namespace {
 
 constexpr std::size_t ScriptBytes = 400;
 constexpr std::array Plays{"", "5", "77", "B", "Bs", "9999", "34567", "888999TJ", "45", "AAKKQQJJTT998877"};
-constexpr std::array Buttons{buttons::Ready, buttons::Call,   buttons::NoCall,      buttons::Grab,
-                             buttons::Play,  buttons::Pass,   buttons::Prompt,      buttons::Trusteeship,
-                             buttons::Chat,  std::string_view("continue.png")};
+constexpr std::array Buttons{
+    buttons::Ready, buttons::Call,   buttons::NoCall,      buttons::Grab, buttons::Play,
+    buttons::Pass,  buttons::Prompt, buttons::Trusteeship, buttons::Chat, std::string_view("continue.png")};
 
 class Visit {
 public:
     Visit(ScriptedTable& fixture, const std::vector<std::uint8_t>& script)
-        : _fixture(fixture), _stage(fixture.stage), _player(fixture.player), _input(script.data(), script.size()) {}
+        : _fixture(fixture), _stage(fixture.stage), _player(fixture.player),
+          _input(script.data(), script.size()) {}
 
     void run() {
         _fixture.open();
