@@ -5,8 +5,8 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/View.h"
+#include "engine/scene/Director.h"
 #include "framework/ZQCheck.h"
-#include "framework/ZQSceneManager.h"
 #include "framework/widgets/CustomUIHelper.h"
 #include "hosts/desktop/DeviceIdentity.h"
 
@@ -53,7 +53,7 @@ int DesktopHost::run() {
 }
 
 void DesktopHost::declineService(const std::string& service) const {
-    if (engine::Scene* scene = ZQSceneManager::shared()->currentScene())
+    if (engine::Scene* scene = engine::Director::shared().runningScene())
         CustomUIHelper::defaultDialog("这里暂不提供" + service)->presentOnNode(scene);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/actions/Actions.h"
+#include "engine/core/String.h"
 #include "framework/ZQActionCompletion.h"
 #include "framework/ZQAnimationHelper.h"
 #include "framework/widgets/ZQAnimateSprite.h"

@@ -12,6 +12,7 @@ namespace {
 constexpr float kFontSizePerWindowWidth = 60.0f / 1920;
 // A panel is never made so wide that it must be shown smaller than this.
 constexpr float kLeastReadableScale = 0.6f;
+constexpr float kTextToButtonGap = 8;
 
 } // namespace
 
@@ -43,6 +44,8 @@ void ZQModalDialog::autoResize(Size minimumSize, Size padding) {
     if (overflowsBox(widestLine)) {
         label()->setDimensions({std::min(_unwrappedWidth, widestLine), 0});
         textSize = label()->contentSize();
+        if (_button) // The text stays centred, so it needs this room on both sides.
+            textSize.height += 2 * _button->contentSize().height;
     }
 
     const Size size = textSize + surround;
@@ -63,16 +66,17 @@ void ZQModalDialog::layOut() {
         _button->setScale(1);
     }
 
-    // On a panel that is shown small, the button and the text win their size back, the text as far as there
-    // is room.
+    // On a panel that is shown small, the button wins its size back, and the text as far as there is room.
     const float magnification = 1 / fitToWindow();
-    const Size room = background()->preferredSize() - borders();
-    const Size text = label()->textRect().size;
-    const float textLimit =
-        std::min(room.width / std::max(text.width, 1.0f), room.height / std::max(text.height, 1.0f));
-    label()->setScale(std::clamp(textLimit, 1.0f, magnification));
-    if (_button)
+    Size room = background()->preferredSize() - borders();
+    if (_button) {
         _button->setScale(magnification);
+        const float buttonTop = calcBtnPos().y + _button->boundingBox().maxY();
+        room.height = std::min(room.height, 2 * (calcLabelPos().y - buttonTop - kTextToButtonGap));
+    }
+    const Size text = label()->textRect().size;
+    if (text.width > 0)
+        label()->setScale(std::min({magnification, room.width / text.width, room.height / text.height}));
 }
 
 bool ZQModalDialog::onTouchBegan(const Touch& touch) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// A run of another program, killed at the latest when this object goes.
+class Program {
+public:
+    Program(const std::string& path, std::vector<std::string> arguments);
+    Program(const Program&) = delete;
+    ~Program();
+
+    // Waits for the next line of its output or its errors. Empty once it has ended.
+    std::string readLine();
+    double peakMemoryMiB() const;
+
+    // Sends the signal, unless it is 0, and waits for the end. Returns the exit code, or -1 for a kill.
+    int finish(int signal = 0);
+
+private:
+    pid_t _pid = 0;
+    std::FILE* _output = nullptr;
+};
