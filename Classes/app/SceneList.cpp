@@ -1,6 +1,10 @@
 #include "framework/ZQSceneFactory.h"
 
+#include "lobby/LogoScene.h"
+
 // One row for each scene: entry<HallScene>(SceneName::Hall).
 ZQSceneFactory* ZQSceneFactory::create() {
-    return create(std::vector<Entry>{});
+    return create(std::vector<Entry>{
+        entry<LogoScene>(SceneName::Logo),
+    });
 }

@@ -49,9 +49,16 @@ struct App : testing::Test {
     AudioPlayer& audio = AudioPlayer::shared();
 };
 
+TEST_F(App, LaunchingRunsTheLogoAlone) {
+    ScriptedPeer peer;
+    game.launch(peer.port());
+    EXPECT_EQ(game.sceneName(), "LogoScene");
+    EXPECT_EQ(ZQSceneManager::shared()->sceneCount(), 1u);
+    EXPECT_DOUBLE_EQ(director.animationInterval(), 1.0 / 45);
+}
+
 TEST_F(App, TheBackgroundStopsTimeAndSoundUntilATickAfterTheReturn) {
     WatchingScene* scene = openWatchingScene();
-    EXPECT_DOUBLE_EQ(director.animationInterval(), 1.0 / 45);
     bool rang = false;
     scene->scheduleOnce(1, [&] { rang = true; });
     audio.playMusic("music/sound/music1.wav", true);

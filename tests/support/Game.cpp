@@ -56,13 +56,7 @@ void Game::start() {
     launchApplication();
 
     // The logo is replaced before its first frame, so it never connects.
-    ZQSceneManager* scenes = ZQSceneManager::shared();
-    if (scenes->currentScene()) {
-        scenes->changeSceneWithNameAndContext(blankScene, nullptr);
-    } else {
-        takeMessageBoxes();
-        scenes->runWithSceneName(blankScene);
-    }
+    ZQSceneManager::shared()->changeSceneWithNameAndContext(blankScene, nullptr);
     ZQProtoDispatcher::shared()->startDispatch();
     ZQErrorDispatcher::shared()->startDispatch();
     ZQKeypadDispatcher::shared()->startDispatch();
