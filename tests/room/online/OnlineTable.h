@@ -53,5 +53,12 @@ public:
         player.press("market_btn_buy.png");
     }
 
+    // How many messages the gate has turned down since the last call.
+    std::ptrdiff_t takeIgnoredCount() {
+        return std::ranges::count_if(stage.takeLog(), [](const support::LogLine& line) {
+            return line.text.starts_with("the table ignores");
+        });
+    }
+
     static UerInformation& ownRecord() { return *UserData::datashared()->getInformation(); }
 };

@@ -35,8 +35,7 @@ protected:
 
     void TearDown() override {
         LoginScene::setBid(-1);
-        for (const support::LogLine& line : stage.takeLog())
-            EXPECT_THAT(line.text, testing::Not(testing::HasSubstr("the table ignores")));
+        EXPECT_EQ(takeIgnoredCount(), 0);
     }
 
     void sitDown() {

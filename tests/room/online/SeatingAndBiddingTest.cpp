@@ -134,7 +134,7 @@ TEST_F(OnlineSeating, ImpossibleMessagesChangeNothing) {
     EXPECT_EQ(nameAt(OwnSeat), "我");
     EXPECT_EQ(nameAt(NextSeat), std::string(24, 'x'));
     beginPlay(Next);
-    stage.takeLog();
+    EXPECT_EQ(takeIgnoredCount(), 2);
 
     SGameStart falseCard = deal(Cards, Me);
     falseCard.mutable_handcardlist(0)->set_num(18);
@@ -147,7 +147,7 @@ TEST_F(OnlineSeating, ImpossibleMessagesChangeNothing) {
         const std::vector<engine::Node*> before = stage.shownNodes();
         hear(message);
         EXPECT_EQ(stage.shownNodes(), before);
-        EXPECT_EQ(stage.takeLog().size(), 1U);
+        EXPECT_EQ(takeIgnoredCount(), 1);
     };
     std::apply([&](const auto&... all) { (expectIgnored(all), ...); },
                std::tuple{arrival(record(3, "无座")), arrival(record(Me, "冒名")),

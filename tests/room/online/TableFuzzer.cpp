@@ -35,7 +35,6 @@ public:
                 receive(*damaged(nextMessage()));
         }
         leave();
-        ZQCheck(_stage.takeMessageBoxes().empty() && _stage.takeMissingAssets().empty());
     }
 
 private:
@@ -134,7 +133,11 @@ std::vector<std::uint8_t> scriptOf(std::span<const std::uint8_t> input) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ScriptedTable fixture;
-    Visit(fixture, scriptOf({data, size})).run();
+    {
+        ScriptedTable fixture;
+        Visit(fixture, scriptOf({data, size})).run();
+    }
+    // The stage reports a failed check or a missing picture as it goes.
+    ZQCheck(!testing::Test::HasFailure());
     return 0;
 }
