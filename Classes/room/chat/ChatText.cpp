@@ -1,24 +1,34 @@
 #include "room/chat/ChatText.h"
 
+#include "engine/core/Utf8.h"
+
 namespace {
 
-constexpr int MaxContinuationBytes = 3;
+constexpr std::size_t LongestCharacter = 4;
+
+// A byte and the continuation bytes after it, well formed or not.
+std::string_view firstCharacter(std::string_view text) {
+    std::size_t size = 1;
+    while (size < LongestCharacter && size < text.size() && (text[size] & 0xC0) == 0x80)
+        ++size;
+    return text.substr(0, size);
+}
 
 } // namespace
 
 std::string showableText(std::string_view text, std::size_t maxCharacters) {
     std::string shown;
-    std::size_t characters = 0;
-    int continuations = 0;
-    for (const char byte : text) {
-        const auto code = static_cast<unsigned char>(byte);
-        // A run of stray continuation bytes must not pass for one endless character.
-        if ((code & 0xC0) != 0x80 || ++continuations > MaxContinuationBytes) {
-            continuations = 0;
-            if (++characters > maxCharacters)
-                break;
-        }
-        shown += code < ' ' ? ' ' : byte;
+    for (std::size_t count = 0; count < maxCharacters && !text.empty(); ++count) {
+        const std::string_view character = firstCharacter(text);
+        text.remove_prefix(character.size());
+
+        const std::u32string decoded = engine::utf8::decode(character);
+        if (decoded.size() != 1)
+            shown += '?';
+        else if (decoded.front() > U' ')
+            shown += character;
+        else if (!shown.ends_with(' ')) // a run of blanks would not wrap
+            shown += ' ';
     }
     return shown;
 }

@@ -1,0 +1,194 @@
+#include "ScriptedTable.h"
+#include "engine/scene/Director.h"
+#include "room/chat/msgLayer.h"
+
+#include <set>
+
+using namespace engine;
+using messages::chat;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr unsigned Text = 1;
+constexpr unsigned Expression = 2;
+const std::string SpokenPhrase = "快点吧，我等到花儿都谢了！";
+
+class ChatTest : public ScriptedTable, public testing::Test {
+protected:
+    enum Tab { Expressions = 1, Phrases, History };
+
+    ChatTest() {
+        phrases.add_messagetalk(SpokenPhrase);
+        peer.answer<CMessageTalk>(phrases);
+    }
+
+    void openPanel(Tab tab) {
+        player.press(support::buttons::Chat);
+        switchTo(tab);
+    }
+    void switchTo(Tab tab) { player.press("room_chat_btn_" + std::to_string(tab) + ".png"); }
+    bool panelIsOpen() { return stage.findPicture("room_chat_bg2.png"); }
+
+    const Array<Node>& displays() { return table()->messageLayer->children(); }
+    // What the server has got, as "type message frames".
+    std::vector<std::string> said() {
+        std::vector<std::string> lines;
+        for (const CSChat& line : sent<CSChat>()) {
+            EXPECT_EQ(line.bid(), signInId());
+            lines.push_back(std::to_string(line.type()) + ' ' + line.message() + ' ' +
+                            std::to_string(line.fps()));
+        }
+        return lines;
+    }
+
+    SMessageTalk phrases;
+};
+
+TEST_F(ChatTest, AnExpressionIsSentAndLoopsForTwoSecondsWithTheButtonOff) {
+    open();
+    openPanel(Expressions);
+    stage.tap(stage.findPicture("expression7.png"));
+    const double start = stage.now();
+    EXPECT_FALSE(panelIsOpen());
+    EXPECT_THAT(said(), ElementsAre("2 expression7 13"));
+    ASSERT_EQ(displays().size(), 1U);
+    EXPECT_EQ(displays()[0]->position(), windowSize().center());
+
+    std::set<std::string> frames;
+    while (!displays().empty() && stage.now() < start + 3) {
+        EXPECT_FALSE(player.canPress(support::buttons::Chat));
+        frames.emplace(static_cast<Sprite&>(*displays()[0]).pictureName());
+        stage.step();
+    }
+    EXPECT_NEAR(stage.now() - start, 2, 0.1);
+    EXPECT_EQ(frames.size(), 13U);
+    EXPECT_TRUE(player.canPress(support::buttons::Chat));
+}
+
+TEST_F(ChatTest, ScrollingTheExpressionsChoosesNoneAndEachNamesTheFramesItHas) {
+    open();
+    for (int number = 1; number <= 15; ++number) {
+        openPanel(Expressions);
+        if (number > 10) {
+            const Point face = stage.findPicture("expression8.png")->worldBox().center();
+            stage.drag(face, face + Point{0, 25});
+            ASSERT_TRUE(panelIsOpen());
+        }
+        const std::string name = "expression" + std::to_string(number);
+        stage.tap(stage.findPicture(name + ".png"));
+        stage.advance(2.1f);
+
+        const CSChat line = sent<CSChat>().at(static_cast<std::size_t>(number - 1));
+        const auto hasFrame = [&](unsigned frame) {
+            return SpriteFrameCache::shared().find(name + '_' + std::to_string(frame) + ".png") != nullptr;
+        };
+        EXPECT_EQ(line.message(), name);
+        EXPECT_TRUE(hasFrame(line.fps()) && !hasFrame(line.fps() + 1)) << name;
+    }
+}
+
+TEST_F(ChatTest, PhrasesAndHistoryAreSentUnderTheOwnName) {
+    open();
+    openPanel(Phrases);
+    switchTo(History);
+    EXPECT_FALSE(stage.findLabel(SpokenPhrase));
+    switchTo(Phrases);
+    EXPECT_EQ(std::ranges::count(stage.texts(), SpokenPhrase), 1);
+    stage.tap(stage.findLabel(SpokenPhrase));
+    EXPECT_THAT(stage.takeSounds(), ElementsAre("music/sound/message/girl-1.mp3"));
+    stage.advance(3.9f);
+    EXPECT_TRUE(stage.findLabel(SpokenPhrase));
+    stage.advance(0.2f);
+
+    hear(chat(Next, Text, "下家:比分 2:1"));
+    stage.advance(4.1f);
+    for (const std::string& line : {std::string("下家:比分 2:1"), SpokenPhrase}) {
+        openPanel(History);
+        stage.tap(stage.findLabel(line));
+        stage.advance(4.1f);
+    }
+    EXPECT_THAT(said(),
+                ElementsAre("1 我:" + SpokenPhrase + " 0", "1 我:比分 2:1 0", "1 我:" + SpokenPhrase + " 0"));
+}
+
+TEST_F(ChatTest, ClosingThePanelDoesNotReachTheTable) {
+    open();
+    openPanel(Phrases);
+    stage.pressBack();
+    EXPECT_FALSE(panelIsOpen());
+    EXPECT_FALSE(table()->hasLeft());
+
+    openPanel(History);
+    player.press(support::buttons::Chat);
+    EXPECT_FALSE(panelIsOpen());
+
+    player.press(support::buttons::Ready);
+    EXPECT_EQ(sent<CInSeat>().size(), 1U);
+    EXPECT_THAT(said(), IsEmpty());
+}
+
+TEST_F(ChatTest, OthersAppearAtTheirSeatsUntilTheFirstDisplayEnds) {
+    open();
+    hear(chat(Previous, Text, "上家:你好"));
+    stage.advance(3);
+    hear(chat(Next, Expression, "expression1", 2), chat(Previous, Expression, "expression2", 8));
+    ASSERT_EQ(displays().size(), 3U);
+    const Point places[] = {{145.8, 288.9}, {680, 310}, {104.2, 288.9}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(displays()[i]->position().x, places[i].x, 0.1) << i;
+        EXPECT_NEAR(displays()[i]->position().y, places[i].y, 0.1) << i;
+    }
+    stage.advance(1.1f);
+    EXPECT_THAT(displays(), IsEmpty());
+
+    // The expressions that were cut short must not end this one when their time is up.
+    hear(chat(Next, Text, "下家:你好"));
+    stage.advance(3);
+    EXPECT_TRUE(stage.findLabel("下家:你好"));
+}
+
+TEST_F(ChatTest, ImpossibleChatIsIgnoredOrCutToFit) {
+    open();
+    hear(chat(3, Text, "no such seat"), chat(4294967295, Expression, "expression1", 2),
+         chat(Next, 7, "no such kind"), chat(Next, Expression, "no such face", 4),
+         chat(Next, Expression, "expression1", 0));
+    EXPECT_THAT(displays(), IsEmpty());
+    EXPECT_TRUE(player.canPress(support::buttons::Chat));
+
+    hear(chat(Next, Expression, "expression1", 4294967295));
+    stage.advance(0.5f);
+    EXPECT_TRUE(stage.findPicture("expression1_1.png") || stage.findPicture("expression1_2.png"));
+
+    std::string chinese;
+    while (chinese.size() < 60000)
+        chinese += "长";
+    for (const std::string& text :
+         {chinese, std::string(60000, 'W'), std::string(60000, '\n'), std::string(60000, '\x80')})
+        for (const unsigned seat : {Next, Previous}) {
+            hear(chat(seat, Text, text));
+            const Rect bubble = stage.findPicture("room_chat_bubble.png")->worldBox();
+            EXPECT_TRUE(bubble.minX() > -1 && bubble.maxX() < 801 && bubble.minY() > -1 &&
+                        bubble.maxY() < 481)
+                << text.substr(0, 3) << testing::PrintToString(bubble);
+        }
+}
+
+TEST_F(ChatTest, PhrasesThatComeAfterTheTableIsGoneServeTheNextOne) {
+    peer.on<CMessageTalk>([](const CMessageTalk&) {});
+    open();
+    openPanel(Phrases);
+    EXPECT_FALSE(stage.findLabel(SpokenPhrase));
+    table()->ErrroLeaveGame();
+    ASSERT_TRUE(waitForLobby());
+    hear(phrases, chat(Next, Text, "said at the old table"));
+
+    open();
+    EXPECT_THAT(displays(), IsEmpty());
+    openPanel(Phrases);
+    EXPECT_TRUE(stage.findLabel(SpokenPhrase));
+    EXPECT_EQ(sent<CMessageTalk>().size(), 1U);
+}
+
+} // namespace
