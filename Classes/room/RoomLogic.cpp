@@ -123,7 +123,7 @@ void RoomLogic::onBack() {
     RoomScene::SettlementLayer::setIsSpring(spring);
     RoomScene::SettlementLayer::setThisGameData(bid, bombs, BaseCoins);
     RoomScene::SettlementLayer::setUserData(getSettleData());
-    scene->addSettlemenLayerAfter(SettlementDelay);
+    scheduleOnce(SettlementDelay, [this] { scene->addSettlemenLayer(); });
 
     scene->removeChild(playMenu);
     scene->cardLayer->removeAllCards();

@@ -24,7 +24,7 @@ constexpr float BidButtonSpacing = 130;
 constexpr std::array BidSignPictures{"room_hud_calln.png", "room_hud_point1.png", "room_hud_point2.png",
                                      "room_hud_point3.png"};
 // From the centre of the seat's display to the side of its photo that faces the table.
-constexpr PerSeat<Point> BidSignOffsets{{{88, 30}, {-76, 10}, {88, 10}}};
+constexpr PerSeat<Point> BidSignOffsets{{{88, 36}, {-84, 10}, {88, 10}}};
 
 // Every hand accepts level 1, which stands for no call; each level above it is worth a point.
 int pointsWorthBidding(const CardAdvAI& player, int topBid) {

@@ -198,9 +198,7 @@ void RoomScene::addSettlemenLayer() {
     baseLayer->getToolBar()->resetThreeCard();
 }
 
-void RoomScene::addSettlemenLayerAfter(float delay) {
-    scheduleOnce("settlement", delay, [this] { addSettlemenLayer(); });
-}
+
 
 void RoomScene::addRunAwaySetLayer() {
     removeChild(runAwaySetLayer);

@@ -70,7 +70,6 @@ public:
     // The result. Set the panel's values first.
 
     void addSettlemenLayer();
-    void addSettlemenLayerAfter(float delay);
     void addRunAwaySetLayer();
     // Clears the hand and has the logic go on to the next game.
     void prepareNextGame();

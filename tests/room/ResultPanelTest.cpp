@@ -88,7 +88,6 @@ TEST_F(ResultPanels, APlayerWhoWasPutOutIsToldAfterTheResultAndLeaves) {
 TEST_F(ResultPanels, LeavingUnderAnOpenPanelLeavesNoBlockerBehind) {
     table()->threeRoomLogic->kicked = true;
     table()->addSettlemenLayer();
-    table()->addSettlemenLayerAfter(0.1F);
     stage.press({400, 240});
     stage.pressBack();
     stage.lift({400, 240});
