@@ -198,8 +198,6 @@ void RoomScene::addSettlemenLayer() {
     baseLayer->getToolBar()->resetThreeCard();
 }
 
-
-
 void RoomScene::addRunAwaySetLayer() {
     removeChild(runAwaySetLayer);
     runAwaySetLayer = addChild(RunAwaySetLayer::createWithScene(this));

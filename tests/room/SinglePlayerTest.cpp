@@ -242,6 +242,20 @@ TEST_F(SinglePlayer, BackKeyAsksBeforeLeavingAndOnlyOnceTheTableIsComplete) {
     leave();
 }
 
+TEST_F(SinglePlayer, ComingBackOnStageKeepsTheDealAndTheLockedHand) {
+    open({});
+    stage.advance(1.5F);
+    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneName::Hall, nullptr);
+    stage.finishTransition();
+    ZQSceneManager::shared()->popSceneWithContext(nullptr);
+    stage.finishTransition();
+
+    player.pick("A");
+    EXPECT_EQ(player.selection(), "");
+    EXPECT_THAT(stage.takeSounds(), ElementsAre("music/sound/fapai.wav"));
+    leave();
+}
+
 TEST_F(SinglePlayer, ATableWithoutAContextHasNoLogic) {
     pushTable(engine::create<engine::String>("no context"));
     waitForTable();

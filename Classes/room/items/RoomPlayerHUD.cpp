@@ -13,6 +13,7 @@ using namespace engine;
 namespace {
 
 constexpr Color AliasColor{0, 97, 255};
+constexpr Point AliasPosition{90, 247};
 constexpr float AliasWidth = 172;
 constexpr float GoldWidth = 150;
 constexpr unsigned HighestCount = 99;
@@ -34,7 +35,7 @@ RoomPlayerHUD::RoomPlayerHUD(bool localLayout) : localLayout(localLayout) {
 
 void RoomPlayerHUD::initNodes() {
     namePlate = add<Sprite>({.at = {90, 266}, .visible = false}, "room_hud_nameplate.png");
-    aliasLabel = add<Label>({.at = {90, 247}, .anchor = anchor::Bottom, .color = AliasColor}, "", 33);
+    aliasLabel = add<Label>({.at = AliasPosition, .anchor = anchor::Bottom, .color = AliasColor}, "", 33);
     photoHolder = add<Sprite>({.at = {0, 70}, .anchor = anchor::BottomLeft});
 
     cardBack = add<Sprite>({.at = {53, 18}, .visible = false}, cardSheetFrame("room_cardback.png"));
@@ -58,6 +59,8 @@ void RoomPlayerHUD::initNodes() {
 
 void RoomPlayerHUD::setAlias(std::string_view alias) {
     setFittedText(*aliasLabel, alias, AliasWidth);
+    // A name that was made smaller stays in the middle of its plate.
+    aliasLabel->setY(AliasPosition.y + aliasLabel->contentSize().height * (1 - aliasLabel->scaleY()) / 2);
     namePlate->setVisible(!alias.empty());
 }
 

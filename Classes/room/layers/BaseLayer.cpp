@@ -10,6 +10,7 @@
 #include "room/items/RoomPlayerHUD.h"
 #include "room/online/ThreeRoomLogic.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace engine;
@@ -25,7 +26,14 @@ constexpr std::array<Point, 4> SeatPlaces{
 constexpr float StakeY = 400;
 constexpr float CaptionSize = 20;
 constexpr float ValueSize = 22;
+constexpr float RoomLeftOfValue = 13;
 constexpr int ChatPanelZ = 999;
+
+// A short number is centred on its place; a longer one grows to the right, away from its caption.
+void showValue(Label& label, int value) {
+    label.setText(std::to_string(value));
+    label.setAnchor({std::min(0.5F, RoomLeftOfValue / label.contentSize().width), 0.5F});
+}
 
 } // namespace
 
@@ -107,11 +115,11 @@ Menu* RoomScene::BaseLayer::createPlayMenu() {
 }
 
 void RoomScene::BaseLayer::showBaseCoins(int coins) {
-    baseLabel->setText(std::to_string(coins));
+    showValue(*baseLabel, coins);
 }
 
 void RoomScene::BaseLayer::changeBasicDouble(int multiplier) {
-    multiplierLabel->setText(std::to_string(multiplier));
+    showValue(*multiplierLabel, multiplier);
 }
 
 void RoomScene::BaseLayer::switchBaseLayerButton(BaseLayerButtonIdx group) {
