@@ -1,0 +1,167 @@
+#include "LobbyFixture.h"
+
+#include "common/UserData.h"
+#include "engine/platform/AudioPlayer.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/Slider.h"
+#include "framework/widgets/ZQSimpleTextField.h"
+#include "lobby/missions/MissionScene.h"
+#include "lobby/pages/PlayerInfoLayers.h"
+#include "server/ZQServerProxy.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+
+namespace {
+
+class Pages : public LobbyFixture {
+protected:
+    void goBack() {
+        game.pressBack();
+        game.finishTransition();
+    }
+    static float volume() { return AudioPlayer::shared().musicVolume(); }
+};
+
+TEST_F(Pages, TheBackKeyClosesEachAndLeavesTheHallAsItWas) {
+    reachHall();
+    const std::size_t nodes = game.liveNodes();
+    for (const auto name : {SceneName::SetUp, SceneName::Mission, SceneName::PlayerInfo}) {
+        game.open(name);
+        game.visitBackground();
+        goBack();
+        game.settleOn(SceneName::Hall);
+        EXPECT_EQ(game.liveNodes(), nodes) << name;
+    }
+    game.tapPicture("room_level1.png");
+    EXPECT_EQ(game.sceneName(), SceneName::Room);
+}
+
+TEST_F(Pages, SettingsChangeTheSoundAtOnceAndAreShownAgain) {
+    reachHall();
+    const float before = volume();
+    game.open(SceneName::SetUp);
+    EXPECT_EQ(volume(), before);
+
+    auto* slider = game.find<Slider>();
+    const auto slideTo = [&](float value) {
+        game.drag(slider->toWorld(slider->thumbPosition(slider->value())),
+                  slider->toWorld(slider->thumbPosition(value)));
+    };
+    slideTo(1);
+    EXPECT_FLOAT_EQ(volume(), 0.98f);
+    game.tapPicture("affirm_button_bg.png");
+    EXPECT_EQ(volume(), 0);
+    game.tapPicture("affirm_button_bg.png");
+    EXPECT_FLOAT_EQ(volume(), 0.98f);
+    game.tapPicture("affirm_button_bg.png");
+    slideTo(0.5f);
+    EXPECT_NEAR(volume(), 0.5f, 0.01f);
+
+    game.tap(game.findLabel("关于"));
+    game.settleOn(SceneName::About);
+    goBack();
+    goBack();
+    EXPECT_EQ(game.sceneName(), SceneName::Hall);
+    EXPECT_TRUE(Settings::shared().getBool("isMute"));
+
+    game.open(SceneName::SetUp);
+    EXPECT_NEAR(game.find<Slider>()->value(), 0.5f, 0.01f);
+    EXPECT_TRUE(game.findPicture("correct.png"));
+}
+
+TEST_F(Pages, SigningOutTellsTheServerAndReturnsToTheBottomScene) {
+    game.start();
+    game.open(SceneName::SetUp);
+    game.tapPicture("login_logout_btn.png");
+    EXPECT_EQ(game.sceneName(), SceneName::SetUp) << "there is nobody to tell";
+
+    game.connect(peer.port());
+    UserData::datashared()->SetLoged(true);
+    game.open(SceneName::SetUp);
+    game.tapPicture("login_logout_btn.png");
+    game.settleOn(support::Game::blankScene);
+    EXPECT_TRUE(game.waitUntil([&] { return peer.received<CLogout>().size() == 1; }));
+    EXPECT_FALSE(ZQServerProxy::shared()->isConnected());
+    EXPECT_FALSE(UserData::datashared()->GetLoged());
+}
+
+TEST_F(Pages, LoadingGivesWayToTheNamedSceneAfterASecond) {
+    reachHall();
+    game.open(SceneName::Loading, create<String>(SceneName::Hall));
+    EXPECT_TRUE(game.findPicture("loading_text_hall.png"));
+    game.pressBack();
+    game.advance(0.9f);
+    EXPECT_EQ(game.sceneName(), SceneName::Loading);
+    game.advance(0.2f);
+    EXPECT_EQ(game.sceneName(), SceneName::Hall);
+    EXPECT_EQ(ZQSceneManager::shared()->sceneCount(), 2u);
+}
+
+TEST_F(Pages, LoadingWithoutAUsableNameReturnsToTheSceneBelow) {
+    game.start();
+    for (const auto& [context, function] : {std::pair{Ref<String>(), "onStateEnter"},
+                                            {makeRef<String>("NoScene"), "loadingTextWithSceneName"}}) {
+        game.open(SceneName::Loading, context);
+        game.advance(1.5f);
+        EXPECT_EQ(game.sceneName(), support::Game::blankScene);
+        EXPECT_THAT(game.takeMessageBoxes(),
+                    ElementsAre(testing::Field(&support::MessageBox::text, HasSubstr(function))));
+    }
+}
+
+TEST_F(Pages, MissionsListWhatTheServerSent) {
+    CQuest quests;
+    for (unsigned games = 1; games <= 9; ++games) {
+        QuestItem* quest = quests.add_quests();
+        quest->set_questdetail(format("完成%u局游戏", games));
+        quest->set_playcount(games);
+        quest->set_moneyget(100 * games);
+    }
+    MissionScene::setQuests(&quests);
+    MissionScene::missionDataVec[0].finished = true;
+
+    game.open(SceneName::Mission);
+    game.tap(game.findLabel("每日任务"));
+    EXPECT_THAT(game.texts(), IsSupersetOf({"完成1局游戏", "已完成", "0 / 2", "200", "进行中..."}));
+    EXPECT_FALSE(shows("完成9局游戏"));
+    game.drag({400, 50}, {400, 380});
+    EXPECT_TRUE(shows("完成9局游戏"));
+    MissionScene::missionDataVec.clear();
+}
+
+TEST_F(Pages, ThePlayersFormChangesThePhotoAndSendsTheName) {
+    reachHall();
+    game.open(SceneName::PlayerInfo);
+    EXPECT_TRUE(game.findPicture("room_photo_defaultmale.png"));
+    game.tap(game.findPictures("set_chose_n.png").back());
+    EXPECT_TRUE(game.findPicture("room_photo_defaultfemale.png"));
+    EXPECT_EQ(game.findPictures("set_chose_y.png").size(), 1u);
+
+    game.tap(game.find<ZQSimpleTextField>());
+    game.pressBackspace();
+    game.type("红\n");
+    game.tap(game.findLabel("保存"));
+    EXPECT_EQ(game.sceneName(), SceneName::Hall);
+
+    const auto saved = requests<UerInformation>();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].uname(), "小红");
+    EXPECT_EQ(saved[0].iseat(), LobbyPeer::kSignInId);
+    EXPECT_EQ(saved[0].ibean(), LobbyPeer::record().ibean());
+    EXPECT_EQ(UserData::datashared()->getInformation()->uname(), "小明");
+}
+
+TEST_F(Pages, LevelTitlesChangeAtTheirBounds) {
+    game.open(SceneName::PlayerInfo);
+    auto* form = game.find<PlayerInfoScene::InfoLayer>();
+    for (const auto& [score, title] : {std::pair{0u, "入门小弟"}, {10, "入门小弟"}, {11, "斗地主新手"}, {16, "斗地主新手"},
+                                       {17, "斗地主爱好者"}, {223457, "世界冠军"}, {223458, "斗地主传奇"}}) {
+        form->levelName(score);
+        EXPECT_EQ(form->levelText, title) << score;
+    }
+}
+
+} // namespace
