@@ -1,0 +1,250 @@
+#include "lobby/LobbyFixture.h"
+
+#include "common/UserData.h"
+#include "engine/platform/AudioPlayer.h"
+#include "engine/platform/Settings.h"
+#include "lobby/account/LoginScene.h"
+#include "lobby/hall/HallSceneGameAreaItem.h"
+#include "room/RoomScene.h"
+#include "server/ZQServerProxy.h"
+
+using namespace engine;
+using testing::SizeIs;
+
+namespace {
+
+constexpr std::string_view kInterrupted = "网络连接中断！";
+constexpr Point kSecondRoom{310, 265};
+
+// Takes the table's place, to see what the hall hands over.
+class TableStandIn : public support::BlankScene {
+public:
+    String* name() override { return create<String>(SceneName::Room); }
+    void onStateEnter(String*, Object* given) override { context = dynamic_cast<RoomScene::Context&>(*given); }
+
+    RoomScene::Context context;
+};
+
+class Hall : public LobbyFixture {
+protected:
+    Hall() { game.addScene<TableStandIn>(SceneName::Room); }
+
+    void comeBack() {
+        ZQSceneManager::shared()->popSceneWithContext(nullptr);
+        game.finishTransition();
+    }
+
+    void expectNewHall(const Weak<Scene>& old) {
+        ASSERT_TRUE(game.waitUntil([&] { return ZQSceneManager::shared()->currentScene() != old; }));
+        game.settleOn(SceneName::Hall);
+        game.step();
+        EXPECT_FALSE(old);
+        EXPECT_TRUE(roomsAreShown());
+        EXPECT_FALSE(shows(kInterrupted));
+    }
+};
+
+TEST_F(Hall, TheGuideTakesTwoTouchesOnTheFirstRunOnly) {
+    Settings::shared().setBool("isFirstPlay", true);
+    reachHall();
+    Settings::shared().reload();
+    EXPECT_FALSE(Settings::shared().getBool("isFirstPlay", true));
+
+    EXPECT_TRUE(game.findPicture("game_gide_1.jpg"));
+    game.tap(kSecondRoom);
+    game.visitBackground();
+    game.settleOn(SceneName::Hall);
+    EXPECT_FALSE(game.findPicture("game_gide_1.jpg"));
+    EXPECT_TRUE(game.findPicture("game_gide_2.jpg"));
+    game.tap(kSecondRoom);
+    EXPECT_FALSE(game.findPicture("game_gide_2.jpg"));
+    EXPECT_EQ(game.sceneName(), SceneName::Hall);
+
+    game.tap(kSecondRoom);
+    EXPECT_EQ(game.sceneName(), SceneName::Room);
+}
+
+TEST_F(Hall, ShowsTheRoomsThatTheListHasUpToFour) {
+    reachHall();
+    EXPECT_TRUE(shows("准入金:4000"));
+    for (const auto& [listed, shown] : {std::pair{0u, 0u}, {2u, 2u}, {6u, 4u}}) {
+        peer.answer<CInHall>(LobbyPeer::rooms(listed));
+        game.visitBackground();
+        game.settleOn(SceneName::Hall);
+        EXPECT_THAT(game.findAll<HallSceneGameAreaItem>(), SizeIs(shown));
+        EXPECT_THAT(game.findPictures("hall_room_enterLimit_bg.png"), SizeIs(shown));
+    }
+}
+
+TEST_F(Hall, ARoomOpensWithItsSumsForAPlayerWhoHasItsEntryCoins) {
+    reachHall();
+    struct Case {
+        int room, baseCoins;
+        float commission;
+    };
+    for (const auto& [room, baseCoins, commission] : {Case{0, 10, 0.05f}, Case{1, 20, 0}}) {
+        game.enterRoom(room);
+        const auto* table = dynamic_cast<TableStandIn*>(game.scene());
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->context.mode, RoomScene::Online);
+        EXPECT_EQ(table->context.roomIndex, room);
+        EXPECT_EQ(table->context.baseCoins, baseCoins);
+        EXPECT_EQ(table->context.commission, commission);
+        EXPECT_EQ(ZQServerProxy::shared()->getDelegate(), nullptr);
+        comeBack();
+        game.settleOn(SceneName::Hall);
+    }
+    EXPECT_THAT(requests<CInHall>(), SizeIs(3));
+    EXPECT_THAT(requests<CNotice>(), SizeIs(1));
+
+    UserData::datashared()->getInformation()->set_ibean(1999);
+    game.enterRoom(1);
+    EXPECT_EQ(game.sceneName(), SceneName::Hall);
+    EXPECT_TRUE(shows("您的金币余额不足，无法进入该房间"));
+}
+
+TEST_F(Hall, ARoomButtonThatIsDraggedOffFlipsAndOpensNothing) {
+    reachHall();
+    const Node* button = game.findAll<HallSceneGameAreaItem>().at(1);
+    game.press(kSecondRoom);
+    game.advance(0.2f);
+    EXPECT_LT(button->scaleX(), 0.3f);
+    game.moveTo({400, 460});
+    game.lift({400, 460});
+    game.advance(0.5f);
+    EXPECT_EQ(button->scaleX(), 1);
+    EXPECT_EQ(button->skewY(), 0);
+    EXPECT_EQ(game.sceneName(), SceneName::Hall);
+}
+
+TEST_F(Hall, ATitledRoomButtonLinesItsFiguresUp) {
+    const auto* button = game.show(HallSceneGameAreaItem::create("新手场", 12, 300));
+    EXPECT_THAT(game.texts(), testing::ElementsAre("新手场", "在线", "12", "人", "底注:", "300", "金币"));
+    EXPECT_FLOAT_EQ(game.findLabel("人")->boundingBox().minX(), game.findLabel("12")->boundingBox().maxX());
+    EXPECT_EQ(button->getEnterCoins(), 300u);
+    EXPECT_EQ(button->getBaseCoins(), 9999u);
+}
+
+TEST_F(Hall, TheBackKeyAsksBeforeQuitting) {
+    reachHall();
+    game.visitBackground();
+    game.settleOn(SceneName::Hall);
+
+    game.pressBack();
+    game.pressBack();
+    game.tapPicture("hall_dock_help.png");
+    EXPECT_EQ(game.sceneName(), SceneName::Hall);
+    game.tapPicture("continue.png");
+    EXPECT_FALSE(game.findPicture("room_quit_bg.png"));
+
+    // The hall has not kept a hold on the key while another scene is on top.
+    game.tapPicture("hall_dock_help.png");
+    game.settleOn(SceneName::Help);
+    game.pressBack();
+    game.settleOn(SceneName::Hall);
+    EXPECT_FALSE(game.findPicture("room_quit_bg.png"));
+
+    game.pressBack();
+    game.tapPicture("leave.png");
+    EXPECT_TRUE(hasQuit());
+    game.step();
+    EXPECT_FALSE(AudioPlayer::shared().isMusicPlaying());
+}
+
+TEST_F(Hall, TheRefreshFlagRereadsTheRecordOnce) {
+    reachHall();
+    peer.answer<GetDataForSQL>(LobbyPeer::record("小明", 9000));
+    UserData::setRefreshUserDataFlag(true);
+    for (int visit = 0; visit < 2; ++visit) {
+        game.visitBackground();
+        game.settleOn(SceneName::Hall);
+    }
+    const auto reads = requests<GetDataForSQL>();
+    ASSERT_THAT(reads, SizeIs(1));
+    EXPECT_EQ(reads[0].imei(), game.host().deviceId);
+    EXPECT_EQ(UserData::datashared()->getInformation()->ibean(), 9000u);
+    EXPECT_FALSE(game.findPicture("hall_uinfo_bg.png"));
+}
+
+TEST_F(Hall, ARoomListThatNeverComesIsReportedWithoutReconnecting) {
+    reachHall();
+    peer.ignore<CInHall>();
+    game.visitBackground();
+    roundTrip();
+    game.advance(9.5f);
+    EXPECT_TRUE(shows("正在读取大厅信息"));
+    game.advance(1);
+    EXPECT_FALSE(ProgressScene::shown());
+    ASSERT_TRUE(shows(kInterrupted));
+
+    game.tapPicture("market_btn_buy.png");
+    EXPECT_FALSE(shows(kInterrupted));
+    EXPECT_THAT(requests<CLoginRequest>(), SizeIs(1));
+}
+
+TEST_F(Hall, EveryAnswerTriesAgainUntilTheServerIsBack) {
+    reachHall();
+    const Weak<Scene> hall = game.scene();
+    peer.setListening(false);
+    peer.close();
+    game.awaitText(kInterrupted);
+
+    game.pressBack();
+    game.awaitText(kInterrupted);
+    game.tap({5, 5});
+    game.awaitText(kInterrupted);
+
+    SLoginReply second = LobbyPeer::signInReply();
+    second.set_bid(78);
+    peer.answer<CLoginRequest>(second);
+    peer.setListening(true);
+    game.tapPicture("market_btn_buy.png");
+    expectNewHall(hall);
+    EXPECT_TRUE(requests<CLoginRequest>().at(1).force());
+    EXPECT_EQ(requests<CInHall>().back().bid(), 78u);
+
+    // The new hall watches the connection in its turn.
+    peer.close();
+    game.awaitText(kInterrupted);
+}
+
+TEST_F(Hall, ABreakDuringTheRoomListIsReportedOnce) {
+    peer.ignore<CInHall>();
+    game.launch(peer.port());
+    game.finishTransition();
+    game.awaitText("正在读取大厅信息");
+    game.finishTransition();
+    roundTrip();
+    peer.close();
+    game.settleOn(SceneName::Hall);
+    game.step(3);
+    EXPECT_EQ(std::ranges::count(game.texts(), kInterrupted), 1);
+}
+
+TEST_F(Hall, ABreakWhileAnotherSceneIsOnTopIsFoundOnTheWayBack) {
+    reachHall();
+    const Weak<Scene> hall = game.scene();
+    game.enterRoom(0);
+    peer.close();
+    ASSERT_TRUE(game.waitUntil([] { return !ZQServerProxy::shared()->isConnected(); }));
+    comeBack();
+    game.awaitText(kInterrupted);
+
+    // The dialog came up before the hall took the keys.
+    game.pressBack();
+    EXPECT_FALSE(game.findPicture("room_quit_bg.png"));
+    expectNewHall(hall);
+}
+
+TEST_F(Hall, ARefusedSecondSignInLeavesTheOldHall) {
+    reachHall();
+    const Weak<Scene> hall = game.scene();
+    peer.answer<CLoginRequest>(LobbyPeer::signInReply(2));
+    peer.close();
+    game.awaitText(kInterrupted);
+    game.pressBack();
+    game.awaitText("账号异常！");
+    EXPECT_EQ(game.scene(), hall);
+}
+
+} // namespace
