@@ -21,7 +21,7 @@ public:
     //     scene->untilLeft(engine::bindWeak(this, &ShopLayer::onGoods))
     template <class Callback>
     auto untilLeft(Callback callback) {
-        return engine::bindWeak(this, [this, callback = std::move(callback)](auto... arguments) {
+        return engine::bindWeak(this, [this, callback = std::move(callback)](auto... arguments) -> void {
             if (!_hasLeft)
                 callback(arguments...);
         });
