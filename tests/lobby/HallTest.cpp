@@ -20,7 +20,9 @@ constexpr Point kSecondRoom{310, 265};
 class TableStandIn : public support::BlankScene {
 public:
     String* name() override { return create<String>(SceneName::Room); }
-    void onStateEnter(String*, Object* given) override { context = dynamic_cast<RoomScene::Context&>(*given); }
+    void onStateEnter(String*, Object* given) override {
+        context = dynamic_cast<RoomScene::Context&>(*given);
+    }
 
     RoomScene::Context context;
 };

@@ -52,7 +52,8 @@ TEST_F(Lists, GoodsAreBoughtByAccountsButNotByGuests) {
 }
 
 TEST_F(Lists, PastPurchasesShowTheirNameAndPicture) {
-    show(PurchaseHistoryTableViewDataSource::create({{.name = "一大盒金币", .pictureFile = "shop_coins8.png"}}));
+    show(PurchaseHistoryTableViewDataSource::create(
+        {{.name = "一大盒金币", .pictureFile = "shop_coins8.png"}}));
     EXPECT_THAT(game.texts(), ElementsAre("一大盒金币"));
     EXPECT_TRUE(game.findPicture("shop_coins8.png"));
 }

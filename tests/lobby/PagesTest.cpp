@@ -157,8 +157,13 @@ TEST_F(Pages, ThePlayersFormChangesThePhotoAndSendsTheName) {
 TEST_F(Pages, LevelTitlesChangeAtTheirBounds) {
     game.open(SceneName::PlayerInfo);
     auto* form = game.find<PlayerInfoScene::InfoLayer>();
-    for (const auto& [score, title] : {std::pair{0u, "入门小弟"}, {10, "入门小弟"}, {11, "斗地主新手"}, {16, "斗地主新手"},
-                                       {17, "斗地主爱好者"}, {223457, "世界冠军"}, {223458, "斗地主传奇"}}) {
+    for (const auto& [score, title] : {std::pair{0u, "入门小弟"},
+                                       {10, "入门小弟"},
+                                       {11, "斗地主新手"},
+                                       {16, "斗地主新手"},
+                                       {17, "斗地主爱好者"},
+                                       {223457, "世界冠军"},
+                                       {223458, "斗地主传奇"}}) {
         form->levelName(score);
         EXPECT_EQ(form->levelText, title) << score;
     }

@@ -17,9 +17,9 @@ namespace {
 constexpr std::string_view kWaiting = "正在连接服务器";
 
 TEST(Price, IsTheNumberAtTheStartOfTheText) {
-    const std::pair<std::string_view, int> cases[]{{"600", 600}, {" \t+199元", 199},       {"-5", -5},
-                                                   {"1.5", 1},   {"", 0},                  {"abc", 0},
-                                                   {"--1", 0},   {"4294967297", INT_MAX}};
+    const std::pair<std::string_view, int> cases[]{
+        {"600", 600}, {" \t+199元", 199}, {"-5", -5}, {"1.5", 1},
+        {"", 0},      {"abc", 0},         {"--1", 0}, {"4294967297", INT_MAX}};
     for (const auto& [text, fen] : cases)
         EXPECT_EQ(priceInFen(text), fen) << text;
 }
@@ -118,8 +118,8 @@ TEST_F(Shop, AConfirmedPurchaseFormIsSentAsATextMessage) {
     EXPECT_THAT(takeHostCalls(), IsEmpty());
 
     shop->purchaseForm = ZQMarketplaceDialog::create(
-        "购买", "A1", create<NineSliceSprite>("login_info_bg.png"), create<ImageMenuItem>("leave.png", "leave.png"),
-        shop, &MarketplaceScene::testGoods);
+        "购买", "A1", create<NineSliceSprite>("login_info_bg.png"),
+        create<ImageMenuItem>("leave.png", "leave.png"), shop, &MarketplaceScene::testGoods);
     const std::string phone = shop->purchaseForm->getPhone();
     shop->purchaseForm->presentOnNode(shop);
     game.tapPicture("leave.png");
