@@ -10,6 +10,7 @@ namespace {
 TEST(TextPages, ShowTheirTextsApartAndInTheWindowUntilTheBackKey) {
     support::LobbyGame game;
     game.start();
+    game.visitBackground(); // makes the resume scene, which stays
     const std::size_t nodes = game.liveNodes();
     const Rect window{{}, windowSize()};
 
