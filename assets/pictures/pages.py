@@ -49,7 +49,16 @@ square_picture("music_on.png", 88, SOUND_ON)
 square_picture("music_off.png", 88, SOUND_ON + icons.bold_line("M-17-17L17 17", CINNABAR, ROSEWOOD_DARK, 5.5))
 picture("createroom_bg.png", 860, 560, titled_panel("设置", 0, 46, 860, 470, trim=2))
 
-picture("playerinfo_photo.png", 355, 355, frame(355, 355, 44, trim=1.2))
+
+def settings_board():
+    """Its lower-left corner is at (20, 30) of the page, and each row of controls lies in a well."""
+    width, height = 1880, 850
+    rows = "".join(well(230, 880 - y - tall / 2, 1420, tall, 24) for y, tall in ((700, 150), (510, 150)))
+    return width, height, panel(width, height, 40, trim=2.4) + rows + well(420, 500, 840, 100, 24)
+
+
+picture("setup_bg.png", *settings_board())
+picture("playerinfo_photo.png", 355, 355, frame(355, 355, 56, trim=1.2))
 picture("playerinfo_form_bg.png", 1060, 710, panel(1060, 710, 40, trim=2.4))
 
 picture("loading_text_hall.png", 440, 64, lettering("正在进入游戏大厅", 220, 29, 52))

@@ -28,6 +28,7 @@ protected:
 TEST_F(Pages, TheBackKeyClosesEachAndLeavesTheHallAsItWas) {
     reachHall();
     game.visitBackground(); // makes the resume scene, which stays
+    game.settleOn(SceneName::Hall);
     const std::size_t nodes = game.liveNodes();
     for (const auto name : {SceneName::SetUp, SceneName::Mission, SceneName::PlayerInfo}) {
         game.open(name);

@@ -11,6 +11,8 @@ using namespace engine;
 namespace {
 
 constexpr Size kTableSize{1920, 918};
+// Calms the background under the rows' small print.
+constexpr Color kTableShade{20, 8, 4, 190};
 constexpr float kTabGap = 100;
 
 } // namespace
@@ -25,6 +27,7 @@ void MissionScene::onStateEnter(String* from, Object* context) {
 void MissionScene::initNode() {
     WidePage* page = addWidePage(this);
     baseLayer = page->addChild(BaseLayer::create(this));
+    baseLayer->add<ColorLayer>({}, kTableShade)->setContentSize(kTableSize);
     addTopStrip(baseLayer);
 
     tabButton = layerSwitchButton("每日任务");

@@ -20,14 +20,14 @@ constexpr Topic kTopics[]{
     {"禾岚斗地主是做什么用的？",
      "  禾岚斗地主，是一款免费斗地主游戏，您可以在各游戏区以及“赚金币”区免费赚取金币，"
      "获得的金币可以直接进行话费，Q币等奖品的兑换。",
-     385},
+     376},
     {"充值多久到账？",
      "  打开禾岚斗地主，进入“商城”直接购买金币，一般在5-10分钟内到账。您可以在“个人信息”中查看金币数。"
      "如有任何疑问请通过客服QQ来联系我们，我们会及时的处理您的反馈。",
-     295},
+     272},
     {"如何兑换？",
      "  点击“兑话费”进入奖品兑换频道，根据您的需要和您当前的金币数量，选择您要兑换的话费或者是Q币等奖品。",
-     185},
+     166},
 };
 
 constexpr float kHeadingFontSize = 25;
@@ -55,9 +55,9 @@ void HelpScene::initNode() {
         answer->setDimensions({kAnswerWidth, 0});
         answer->setHorizontalAlignment(HorizontalAlignment::Left);
     }
-    addHeading("联系我们", {78, 78});
+    addHeading("联系我们", {78, 82});
     add<Label>(
-        {.at = {120, 78}, .anchor = anchor::TopLeft},
+        {.at = {120, 82}, .anchor = anchor::TopLeft},
         format("客服QQ：%s   邮箱：%s   ", BuildSettings::kSupportNumber, BuildSettings::kSupportAddress),
         22);
 }

@@ -40,6 +40,7 @@ void SetUpScene::onStateLeave(String* to) {
 void SetUpScene::initNode() {
     WidePage* page = addWidePage(this);
     addTopStrip(page);
+    page->add<Sprite>({.at = {20, 30}, .anchor = anchor::BottomLeft}, "setup_bg.png");
 
     page->add<Sprite>({.at = {1550, 700}}, "music_on.png");
     auto* slider = page->add<Slider>({.at = {980, 700}}, "seekbar_bar2.9.png", "seek_bar_secondary2.9.png",

@@ -12,6 +12,8 @@ using namespace engine;
 namespace {
 
 constexpr float kPurchaseDelay = 0.1f;
+// The background is the shop's narrower row, which can be stretched only here.
+constexpr Rect kPlainStrip{{500, 40}, {20, 30}};
 constexpr int kPriceZ = 100;
 constexpr int kPriceTag = 1000;
 
@@ -37,13 +39,18 @@ GoodsKind kindOf(int type) {
 } // namespace
 
 MarketplaceTableViewCell::MarketplaceTableViewCell() {
-    add<NineSliceSprite>({.at = {0, 0}, .anchor = anchor::BottomLeft}, "market_cell_bg.png")
-        ->setPreferredSize(cellSize());
+    auto* background =
+        add<NineSliceSprite>({.at = {0, 0}, .anchor = anchor::BottomLeft}, "market_cell_bg.png", kPlainStrip);
+    const Size picture = background->originalSize();
+    const float scale = cellSize().height / picture.height;
+    background->setScale(scale);
+    background->setPreferredSize({cellSize().width / scale, picture.height});
+
     nameLabel = addText("", 40, colors::Yellow, {250, 100});
     addText("价格:", 50, colors::White, {780, 80});
     priceLabel = addText("", 50, colors::White, {900, 80});
     priceLabel->place({.z = kPriceZ, .tag = kPriceTag});
-    unitPriceLabel = addText("", 40, kDetailColor, {250, 50});
+    unitPriceLabel = addText("", 40, kDetailColor, {250, 27});
     addSeparator();
     buyItem = add<Menu>({.at = {0, 0}})
                   ->add<ImageMenuItem>({.at = {1565, 80}}, "shop_buy_btn.png", "shop_buy_btn_pr.png",
