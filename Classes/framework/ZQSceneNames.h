@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 // The names by which scenes are asked for.
@@ -19,5 +20,8 @@ inline constexpr std::string_view SetUp = "SetUpScene";
 inline constexpr std::string_view About = "AboutScene";
 inline constexpr std::string_view Excise = "ExciseScene"; // the latest events, made by ExerciseScene
 inline constexpr std::string_view Help = "HelpScene";
+
+inline constexpr std::array all{Logo,    Loading,          Login,    Hall,  Room,  PlayerInfo, Marketplace,
+                                Mission, RetrievePassWord, Register, SetUp, About, Excise,     Help};
 
 } // namespace SceneName

@@ -4,6 +4,7 @@
 #include "hosts/desktop/DesktopHost.h"
 
 using desktop::DesktopHost;
+using desktop::StandIns;
 
 std::string getDeviceId() {
     return DesktopHost::current().deviceId();
@@ -16,31 +17,31 @@ void EscGame() {
 // The services of the phone app.
 
 void startEarn() {
-    DesktopHost::current().declineService("赚金币");
+    DesktopHost::current().standIns().earn();
 }
 
 void startExchange() {
-    DesktopHost::current().declineService("兑换");
+    StandIns::decline("兑换");
 }
 
-void Rename(const std::string&) {
-    DesktopHost::current().declineService("改名");
+void Rename(const std::string& nickname) {
+    DesktopHost::current().standIns().rename(nickname);
 }
 
-void buy(float) {
-    DesktopHost::current().declineService("购买");
+void buy(float yuan) {
+    DesktopHost::current().standIns().buy(yuan);
 }
 
 void payIn91(int, int, int, const std::string&, const std::string&) {
-    DesktopHost::current().declineService("购买");
+    StandIns::decline("购买");
 }
 
 void sendMSG(const std::string&, const std::string&) {
-    DesktopHost::current().declineService("短信支付");
+    StandIns::decline("短信支付");
 }
 
 void PlatformLogin(int) {
-    DesktopHost::current().declineService("第三方登录");
+    StandIns::decline("第三方登录");
 }
 
 // What only a phone, or a sign-in with an outside platform, could tell or do.

@@ -5,10 +5,10 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/View.h"
-#include "engine/scene/Director.h"
 #include "framework/ZQCheck.h"
-#include "framework/widgets/CustomUIHelper.h"
 #include "hosts/desktop/DeviceIdentity.h"
+#include "hosts/desktop/StartScene.h"
+#include "practice_server/PracticeServer.h"
 
 namespace desktop {
 namespace {
@@ -32,8 +32,16 @@ DesktopHost::DesktopHost(const Options& options) {
         engine::Settings::shared().reload();
     }
     _deviceId = loadOrCreateDeviceId(engine::files::dataDirectory());
-    if (options.server)
+    if (options.server) {
         useServer(*options.server);
+    } else {
+        // On any free port, so that a second copy of the game runs its own server over the same accounts.
+        const practice::Config config{.dataDir = engine::files::dataDirectory()};
+        _practiceServer = std::make_unique<practice::PracticeServer>(config);
+        useServer({config.address, _practiceServer->port()});
+    }
+    if (options.scene)
+        pushOnceInHall(*options.scene);
     currentHost = this;
 }
 
@@ -50,11 +58,6 @@ int DesktopHost::run() {
     engine::View::shared().setTitle(kWindowTitle);
     engine::View::shared().setIcon(kWindowIcon);
     return DidudOrurezadApp::shared()->run();
-}
-
-void DesktopHost::declineService(const std::string& service) const {
-    if (engine::Scene* scene = engine::Director::shared().runningScene())
-        CustomUIHelper::defaultDialog("这里暂不提供" + service)->presentOnNode(scene);
 }
 
 } // namespace desktop

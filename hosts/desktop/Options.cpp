@@ -1,5 +1,7 @@
 #include "hosts/desktop/Options.h"
 
+#include "framework/ZQSceneNames.h"
+
 #include <CLI/CLI.hpp>
 #include <arpa/inet.h>
 
@@ -40,6 +42,15 @@ std::filesystem::path parseDataDir(const std::string& text) {
     return folder;
 }
 
+std::string parseScene(const std::string& text) {
+    if (std::ranges::find(SceneName::all, text) != SceneName::all.end())
+        return text;
+    std::string message = "'" + text + "' is not a scene; the scenes are";
+    for (const std::string_view name : SceneName::all)
+        message.append(" ").append(name);
+    throw CLI::ValidationError("--scene", message);
+}
+
 } // namespace
 
 std::variant<Options, ExitStatus> parseOptions(int argc, const char* const* argv, std::ostream& out,
@@ -49,13 +60,18 @@ std::variant<Options, ExitStatus> parseOptions(int argc, const char* const* argv
     parser
         .add_option_function<std::string>(
             "--server", [&](const std::string& text) { options.server = parseServer(text); },
-            "The game server's IPv4 address, and its port if that is not 10086")
+            "Play on this server (IPv4; port 10086 unless given) instead of the built-in practice server")
         ->type_name("ADDRESS[:PORT]");
     parser
         .add_option_function<std::string>(
             "--data-dir", [&](const std::string& text) { options.dataDir = parseDataDir(text); },
-            "Where settings and the player's identity are kept (default: ~/.local/share/doudizhu)")
+            "Where settings, identity and practice coins are kept (default: ~/.local/share/doudizhu)")
         ->type_name("DIR");
+    parser
+        .add_option_function<std::string>(
+            "--scene", [&](const std::string& text) { options.scene = parseScene(text); },
+            "Open this scene once the hall is shown; RoomScene is the single-player table")
+        ->type_name("NAME");
 
     try {
         parser.parse(argc, argv);

@@ -22,6 +22,8 @@ struct ServerAddress {
 struct Options {
     std::optional<ServerAddress> server;
     std::optional<std::filesystem::path> dataDir;
+    // One of SceneName::all.
+    std::optional<std::string> scene;
 };
 
 // Gives the options, or the status to end with once the help or a one-line error has been written.

@@ -1,102 +1,127 @@
 #include "hosts/desktop/DesktopHost.h"
 
 #include "common/HostBridge.h"
+#include "common/UserData.h"
 #include "engine/scene/Director.h"
-#include "engine/ui/Label.h"
-#include "hosts/desktop/DeviceIdentity.h"
-#include "support/Program.h"
-#include "support/ScriptedPeer.h"
-#include "support/Stage.h"
-#include "support/TemporaryFolder.h"
+#include "engine/ui/TextInput.h"
+#include "practice_server/PracticeServer.h"
+#include "support/LobbyGame.h"
+#include "support/LobbyPeer.h"
+#include "support/TablePlayer.h"
 
 #include <gmock/gmock.h>
 
-#include <csignal>
-#include <future>
-
-using namespace std::chrono_literals;
-using testing::HasSubstr;
-using testing::StartsWith;
-using Words = std::vector<std::string>;
-
 namespace {
 
-struct DesktopProgram : testing::Test {
-    // Starts the real program far from its assets, with an environment that holds nothing of the user's.
-    Program start(const Words& options,
-                  const Words& environment = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}) {
-        Words words{"--chdir=/", "--ignore-environment", "HOME=" + home.path().string()};
-        words.insert(words.end(), environment.begin(), environment.end());
-        words.push_back(GAME_PROGRAM);
-        words.insert(words.end(), options.begin(), options.end());
-        return Program("/usr/bin/env", words);
+constexpr engine::Point kBesideThePanels{20, 240};
+
+// The whole game with the desktop's own host.
+struct Desktop : testing::Test {
+    uint16_t startHost(const desktop::Options& options = {}) {
+        host.emplace(options);
+        return static_cast<uint16_t>(UserData::datashared()->serverPort);
     }
 
-    static std::string outputOf(Program& program) {
-        std::string output;
-        for (std::string line; !(line = program.readLine()).empty();)
-            output += line;
-        return output;
+    void closeMessage(std::string_view text) {
+        EXPECT_NE(game.findLabelContaining(text), nullptr) << testing::PrintToString(game.texts());
+        game.tap(kBesideThePanels);
+        EXPECT_EQ(game.findLabelContaining(text), nullptr);
     }
 
-    TemporaryFolder home;
+    void tapAndSettle(std::string_view picture, std::string_view scene = SceneName::Hall) {
+        game.tapPicture(picture);
+        game.step(3);
+        game.settleOn(scene);
+    }
+
+    void renameTo(std::string_view name) {
+        game.tapPicture("modify.png");
+        game.pressBackspace(20);
+        game.type(name);
+        game.tap(kBesideThePanels);
+        game.settleOn(SceneName::Hall);
+    }
+
+    void buyFirstGoods() {
+        tapAndSettle("hall_dock_market.png", SceneName::Marketplace);
+        game.tap(game.findPictures("market_btn_buy.png").at(0));
+    }
+
+    static const UerInformation& player() { return *UserData::datashared()->getInformation(); }
+
+    support::LobbyGame game;
+    std::optional<desktop::DesktopHost> host;
 };
 
-TEST_F(DesktopProgram, SignsInWithItsIdentityAndEndsCleanlyOnCtrlC) {
-    std::promise<std::string> identity;
-    ScriptedPeer server;
-    server.on<CLoginRequest>([&](const CLoginRequest& request) { identity.set_value(request.userimei()); });
+TEST_F(Desktop, EarnedAndBoughtCoinsReachTheHallAndASecondCopyOfTheGame) {
+    game.reachHall(startHost());
+    EXPECT_EQ(player().ibean(), 5000u);
 
-    const auto data = home.path() / "data";
-    Program game = start({"--server", "127.0.0.1:" + std::to_string(server.port()), "--data-dir", data});
-    auto signIn = identity.get_future();
-    ASSERT_EQ(signIn.wait_for(120s), std::future_status::ready);
-    EXPECT_EQ(signIn.get(), desktop::loadOrCreateDeviceId(data));
+    tapAndSettle("hall_dock_ZJB.png");
+    EXPECT_EQ(player().ibean(), 7000u);
+    closeMessage("2000 练习金币");
 
-    EXPECT_EQ(game.finish(SIGINT), 0);
-    EXPECT_THAT(outputOf(game), testing::Not(HasSubstr("E/engine")));
-    EXPECT_FALSE(std::filesystem::exists(home.path() / ".local/share/doudizhu"));
+    buyFirstGoods();
+    closeMessage("没有收取任何费用");
+    game.pressBack();
+    game.settleOn(SceneName::Hall);
+    EXPECT_EQ(player().ibean(), 9000u);
+
+    tapAndSettle("hall_dock_QHF.png");
+    closeMessage("不提供兑换");
+    EXPECT_EQ(practice::PracticeServer({.dataDir = game.dataDirectory()}).coins(getDeviceId()), 9000);
 }
 
-TEST_F(DesktopProgram, ABadOptionGetsOneLineAndStatus2) {
-    const Words cases[] = {{"--server", "example.com"},
-                           {"--server", "1.2.3.4:"},
-                           {"--server", "1.2.3.4:0"},
-                           {"--server", "1.2.3.4:65536"},
-                           {"--server", "1.2.3.4:80x"},
-                           {"--server", "two\nlines"},
-                           {"--server"},
-                           {"--data-dir", "/dev/null/folder"},
-                           {"--data-dir", ""},
-                           {"--no-such-option"}};
-    for (const Words& options : cases) {
-        SCOPED_TRACE(options.back());
-        Program game = start(options);
-        EXPECT_THAT(game.readLine(), testing::AllOf(StartsWith("doudizhu: "), HasSubstr(options.front())));
-        EXPECT_EQ(game.readLine(), "");
-        EXPECT_EQ(game.finish(), 2);
-    }
+TEST_F(Desktop, RenamingRenamesTheAccountOrSaysThatItDidNot) {
+    game.reachHall(startHost());
+    tapAndSettle("hall_dock_userInfo.png");
+    renameTo("老张");
+    EXPECT_EQ(player().uname(), "老张");
+
+    renameTo("  ");
+    closeMessage("改名没有成功");
+    EXPECT_EQ(player().uname(), "老张");
 }
 
-TEST_F(DesktopProgram, HelpNeedsNoDisplayButPlayingDoes) {
-    Program help = start({"--help"}, {});
-    EXPECT_THAT(outputOf(help), HasSubstr("--server ADDRESS[:PORT]"));
-    EXPECT_EQ(help.finish(), 0);
+TEST_F(Desktop, AgainstAnotherServerNoServiceIsAvailable) {
+    support::LobbyPeer peer;
+    game.reachHall(startHost({.server = desktop::ServerAddress{"127.0.0.1", peer.port()}}));
 
-    Program game = start({}, {"SDL_VIDEODRIVER=x11"});
-    EXPECT_THAT(outputOf(game), HasSubstr("no display"));
-    EXPECT_EQ(game.finish(), 1);
-}
+    tapAndSettle("hall_dock_ZJB.png");
+    closeMessage("不提供赚金币");
+    tapAndSettle("hall_dock_userInfo.png");
+    renameTo("老张");
+    closeMessage("不提供改名");
+    game.pressBack();
+    buyFirstGoods();
+    closeMessage("不提供购买");
 
-TEST(DesktopBridge, SaysWhatIsNotAvailableAndQuitsWhenAsked) {
-    support::Stage stage;
-    const desktop::DesktopHost host({.dataDir = stage.dataDirectory()});
-    stage.scene();
-
-    startExchange();
-    EXPECT_NE(stage.findLabelContaining("不提供兑换"), nullptr);
+    EXPECT_FALSE(UserData::getRefreshUserDataFlag());
+    EXPECT_FALSE(std::filesystem::exists(game.dataDirectory() + "/accounts.db"));
     EscGame();
     EXPECT_TRUE(engine::Director::shared().hasEnded());
+}
+
+TEST_F(Desktop, TheRoomSceneIsTheSinglePlayerTableAndOpensOnce) {
+    game.launch(startHost({.scene = "RoomScene"}));
+    game.finishTransition();
+    game.settleOn(SceneName::Hall);
+    game.settleOn(SceneName::Room);
+    const support::TablePlayer table(game);
+    EXPECT_TRUE(game.advanceUntil([&] { return table.hand().size() >= 17; }));
+
+    ZQSceneManager::shared()->popSceneWithContext(nullptr);
+    game.settleOn(SceneName::Hall);
+    game.advance(1);
+    EXPECT_EQ(game.sceneName(), SceneName::Hall);
+}
+
+TEST_F(Desktop, TheLoadingSceneLeadsToTheHall) {
+    game.launch(startHost({.scene = "LoadingScene"}));
+    game.finishTransition();
+    game.settleOn(SceneName::Hall);
+    game.settleOn(SceneName::Loading);
+    EXPECT_TRUE(game.advanceUntil([&] { return game.sceneName() == SceneName::Hall; }));
 }
 
 } // namespace

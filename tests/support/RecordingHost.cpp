@@ -7,11 +7,6 @@
 
 using support::RecordingHost;
 
-RecordingHost& RecordingHost::shared() {
-    static RecordingHost host;
-    return host;
-}
-
 namespace {
 
 template <typename... Arguments>

@@ -9,7 +9,10 @@ namespace support {
 // The host app of the tests: the third implementation of common/HostBridge.h. It notes what the game asks
 // the host to do, and answers the game's questions from its fields.
 struct RecordingHost {
-    static RecordingHost& shared();
+    static RecordingHost& shared() {
+        static RecordingHost host;
+        return host;
+    }
 
     std::string deviceId = "test-device";
     int loginGrade = 0;
