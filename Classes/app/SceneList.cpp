@@ -1,6 +1,7 @@
 #include "framework/ZQSceneFactory.h"
 
 #include "lobby/LogoScene.h"
+#include "lobby/account/LoginScene.h"
 #include "lobby/hall/HallScene.h"
 #include "lobby/missions/MissionScene.h"
 #include "lobby/pages/AboutScene.h"
@@ -16,6 +17,7 @@ ZQSceneFactory* ZQSceneFactory::create() {
     return create(std::vector<Entry>{
         entry<LogoScene>(SceneName::Logo),
         entry<LoadingScene>(SceneName::Loading),
+        entry<LoginScene>(SceneName::Login),
         entry<HallScene>(SceneName::Hall),
         entry<PlayerInfoScene>(SceneName::PlayerInfo),
         entry<RoomScene>(SceneName::Room),

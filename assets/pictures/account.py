@@ -4,16 +4,19 @@ from pipeline import picture
 
 from . import icons
 from .kit import (
-    BLUE_TONE, GILT, GOLD_TONE, GREY_TONE, IVORY, JADE_TONE, PLAIN, RED_TONE, WHITE, WOOD_TONE, frame, lettering,
-    linear, panel, place, plaque,
+    BLUE_TONE, GILT, GOLD_TONE, GREY_TONE, IVORY, JADE_TONE, PLAIN, RED_TONE, WHITE, WOOD_TONE, button, frame,
+    lettering, linear, panel, place, plaque,
 )
 from .widgets import blank_button, flanking_clouds, hint, labelled_field, masked_buttons, medallion, square_picture
 
-# These are shown at half their size or less, so their captions are as large as will fit.
-masked_buttons(
+# The form shows these at 0.4 of their size and 100 points apart, so they are as large as will fit.
+for name, words, tone in (
     ("login_btn.png", "登录", GOLD_TONE),
     ("login_quicksignup_btn.png", "快速注册", JADE_TONE),
     ("login_single_btn.png", "单机游戏", JADE_TONE),
+):
+    picture(name, 242, 110, button(242, 110, words, tone, 46, radius=30))
+masked_buttons(
     ("login_visiter_btn.png", "游客登录", JADE_TONE),
     ("login_gamebegin_btn.png", "开始游戏", GOLD_TONE),
     ("login_gamehall_btn.png", "游戏大厅", JADE_TONE),

@@ -4,8 +4,10 @@
 #include "common/RoomCardSound.h"
 #include "common/UserData.h"
 #include "engine/ui/TextInput.h"
+#include "lobby/account/DailyReward.h"
 #include "lobby/hall/GameAreaLayer.h"
 #include "lobby/hall/HallPanels.h"
+#include "lobby/shared/Photos.h"
 #include "lobby/shared/Buttons.h"
 #include "lobby/shared/Dialogs.h"
 #include "lobby/shared/Requests.h"
@@ -178,7 +180,11 @@ void HallScene::BaseLayer::showRoomsAndDock(bool shown) {
 }
 
 void HallScene::BaseLayer::changePlayerSex(bool male, std::string& photoFile) {
-    photoFile = male ? "room_photo_defaultmale.png" : "room_photo_defaultfemale.png";
+    photoFile = defaultPhoto(male);
 }
 
-void HallScene::BaseLayer::onBagTouched(Object*) {}
+void HallScene::BaseLayer::onBagTouched(Object*) {
+    requestDailyReward(owner, showMessage, bindWeak(this, [this] {
+        coinLabel->setText(std::to_string(UserData::datashared()->getInformation()->ibean()));
+    }));
+}

@@ -6,6 +6,7 @@
 #include "framework/widgets/ZQSimpleTextField.h"
 #include "lobby/account/LoginScene.h"
 #include "lobby/pages/PlayerInfoLayers.h"
+#include "lobby/shared/Photos.h"
 #include "lobby/shared/WidePage.h"
 #include "server/MsgTypeNumbers.h"
 #include "server/ZQProtoCall.h"
@@ -75,7 +76,7 @@ void PlayerInfoScene::InfoLayer::choose(bool male) {
 }
 
 void PlayerInfoScene::InfoLayer::changePlayerSex(bool male, std::string& photoFile) {
-    photoFile = male ? "room_photo_defaultmale.png" : "room_photo_defaultfemale.png";
+    photoFile = defaultPhoto(male);
     isMale = male;
 }
 

@@ -1,0 +1,119 @@
+#include "lobby/account/LoginLayer.h"
+
+#include "common/RoomCardSound.h"
+#include "common/UserData.h"
+#include "engine/platform/AudioPlayer.h"
+#include "engine/platform/CredentialStore.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/Menu.h"
+#include "framework/ZQSceneManager.h"
+#include "framework/ZQStringHelper.h"
+#include "framework/widgets/ZQSimpleTextField.h"
+#include "lobby/shared/Dialogs.h"
+#include "room/RoomScene.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kAccountSetting = "account";
+constexpr const char* kPasswordSecret = "password";
+
+constexpr unsigned kFontSize = 40;
+constexpr float kEmblemScale = 0.5f;
+constexpr float kButtonScale = 0.4f;
+constexpr Placement kSoundSwitch{.at = {736, 32}, .scale = 0.6f};
+
+ZQSimpleTextField* textField(std::string_view placeholder, std::string_view background) {
+    auto* field = ZQSimpleTextField::create(placeholder, "", kFontSize, create<NineSliceSprite>(background));
+    field->setTextColor(colors::Black);
+    field->setDimensions({150, 23, 388, 87});
+    return field;
+}
+
+// Darkened in its own shape, which is not that of the standard shade.
+MenuItem* maskedButton(std::string_view file, Point topLeft) {
+    return CustomUIHelper::maskedMenuItemSprite(create<Sprite>(file), topLeft);
+}
+
+} // namespace
+
+LoginScene::LoginLayer::LoginLayer() {
+    add<Sprite>({.at = {0, 0}, .anchor = anchor::BottomLeft, .scale = 0.5f}, "null.png");
+    addMenu();
+    soundOffMarker = add<Sprite>(kSoundSwitch, "music_off.png");
+
+    accountField = addChild(textField("请输入账号", "login_account_bg.png"), {.at = {500, 400}});
+    // It stands on its position, which leaves room for the link below.
+    passWordField = addChild(textField("请输入密码", "login_password_bg.png"),
+                             {.at = {500, 200}, .anchor = anchor::Bottom});
+    passWordField->setSecurity(true);
+    fillFromRemembered();
+}
+
+void LoginScene::LoginLayer::addMenu() {
+    auto* menu = add<Menu>({.at = {0, 0}});
+    const auto addItem = [&](MenuItem* item, const Placement& placement, void (LoginLayer::*handler)(Object*)) {
+        menu->addChild(item, placement)->setHandler(std::bind_front(handler, this));
+    };
+
+    addItem(maskedButton("login_info_photo.png", {100, 200}), {.scale = kEmblemScale},
+            &LoginLayer::onPhotoTouched);
+    addItem(maskedButton("login_single_btn.png", {500, 50}), {.scale = kButtonScale},
+            &LoginLayer::onSingleTouched);
+    addItem(engine::create<ImageMenuItem>("common_bag.png", "common_bag_flash.png"),
+            {.at = {100, 300}, .anchor = anchor::BottomLeft, .scale = kEmblemScale},
+            &LoginLayer::onPurseTouched);
+    addItem(maskedButton("login_btn.png", {300, 50}), {.scale = kButtonScale}, &LoginLayer::onLoginTouched);
+    addItem(maskedButton("login_quicksignup_btn.png", {400, 50}), {.scale = kButtonScale},
+            &LoginLayer::onQuickSignupTouched);
+    addItem(engine::create<LabelMenuItem>(engine::create<Label>("找回密码", kFontSize)),
+            {.at = {535, 180}, .anchor = anchor::TopLeft}, &LoginLayer::onFindPasswordTouched);
+    addItem(CustomUIHelper::maskedMenuItemSprite("login_visiter_btn.png", Point{300, 184}), {},
+            &LoginLayer::onYOUKE);
+    soundItem = engine::create<ImageMenuItem>("music_on.png", "music_on.png");
+    addItem(soundItem, kSoundSwitch, &LoginLayer::onUnsoundButtonTouch);
+}
+
+void LoginScene::LoginLayer::fillFromRemembered() {
+    accountField->setText(Settings::shared().getString(kAccountSetting));
+    passWordField->setText("");
+    // The keyring may answer late, and must not replace what has been typed meanwhile.
+    CredentialStore::shared().load(kPasswordSecret, bindWeak(this, [this](const std::string& password) {
+                                       if (passWordField->getText().empty())
+                                           passWordField->setText(password);
+                                   }));
+}
+
+void LoginScene::LoginLayer::onLoginTouched(Object*) {
+    const std::string& account = accountField->getText();
+    const std::string& password = passWordField->getText();
+    if (!ZQStringHelper::confirmAccountFormat(password.c_str()))
+        return showAlert(ownerScene, "密码使用了非法字符！");
+    if (!ZQStringHelper::confirmPureNumber(account.c_str()))
+        return showAlert(ownerScene, "账号使用了非法字符！");
+
+    Settings::shared().setString(kAccountSetting, account);
+    CredentialStore::shared().store(kPasswordSecret, password);
+    Settings::shared().flush();
+    UserData::datashared()->setLoginType(UserData::OwnAccount);
+    ownerScene->connectAndLogin(account, password);
+}
+
+void LoginScene::LoginLayer::onSingleTouched(Object*) {
+    auto* context = engine::create<RoomScene::Context>();
+    context->mode = RoomScene::SinglePlayer;
+    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneName::Room, context);
+}
+
+void LoginScene::LoginLayer::onUnsoundButtonTouch(Object*) {
+    AudioPlayer& audio = AudioPlayer::shared();
+    soundOffMarker->setVisible(!soundOffMarker->isVisible());
+    if (soundOffMarker->isVisible()) {
+        earlierVolumes = {audio.musicVolume(), audio.effectsVolume()};
+        RoomCardSound::GetCardSound()->setSoundValue(0);
+    } else if (const auto volumes = std::exchange(earlierVolumes, std::nullopt)) {
+        audio.setMusicVolume(volumes->music);
+        audio.setEffectsVolume(volumes->effects);
+    }
+}
