@@ -101,7 +101,8 @@ void LoginScene::LoggedLayer::onEnterStage() {
 }
 
 void LoginScene::LoggedLayer::showCoins() {
-    setFittedText(*coinsLabel, std::to_string(UserData::datashared()->getInformation()->ibean()), kValueWidth);
+    setFittedText(*coinsLabel, std::to_string(UserData::datashared()->getInformation()->ibean()),
+                  kValueWidth);
 }
 
 void LoginScene::LoggedLayer::changePlayerSex(bool male, std::string& photoFile) {

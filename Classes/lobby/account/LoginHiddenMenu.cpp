@@ -20,7 +20,8 @@ constexpr float kRowGap = 100;
 } // namespace
 
 void LoginHiddenMenu::initInner() {
-    control = add<Sprite>({.at = {ZQLayoutHelper::winCenter().x, 0}, .anchor = anchor::Bottom}, "login_hm_control.png");
+    control = add<Sprite>({.at = {ZQLayoutHelper::winCenter().x, 0}, .anchor = anchor::Bottom},
+                          "login_hm_control.png");
     control->add<Label>({.at = ZQNodeHelper::nodeCenter(control)}, "请选择登录方式", 35)
         ->setVerticalAlignment(VerticalAlignment::Center);
     control->add<Sprite>({.at = kArrowAt, .tag = UpArrow}, "login_hm_arrowup.png");

@@ -53,7 +53,8 @@ LoginScene::LoginLayer::LoginLayer() {
 
 void LoginScene::LoginLayer::addMenu() {
     auto* menu = add<Menu>({.at = {0, 0}});
-    const auto addItem = [&](MenuItem* item, const Placement& placement, void (LoginLayer::*handler)(Object*)) {
+    const auto addItem = [&](MenuItem* item, const Placement& placement,
+                             void (LoginLayer::*handler)(Object*)) {
         menu->addChild(item, placement)->setHandler(std::bind_front(handler, this));
     };
 

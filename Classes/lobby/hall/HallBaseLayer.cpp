@@ -7,9 +7,9 @@
 #include "lobby/account/DailyReward.h"
 #include "lobby/hall/GameAreaLayer.h"
 #include "lobby/hall/HallPanels.h"
-#include "lobby/shared/Photos.h"
 #include "lobby/shared/Buttons.h"
 #include "lobby/shared/Dialogs.h"
+#include "lobby/shared/Photos.h"
 #include "lobby/shared/Requests.h"
 #include "lobby/shared/Waiting.h"
 
@@ -185,6 +185,7 @@ void HallScene::BaseLayer::changePlayerSex(bool male, std::string& photoFile) {
 
 void HallScene::BaseLayer::onBagTouched(Object*) {
     requestDailyReward(owner, showMessage, bindWeak(this, [this] {
-        coinLabel->setText(std::to_string(UserData::datashared()->getInformation()->ibean()));
-    }));
+                           coinLabel->setText(
+                               std::to_string(UserData::datashared()->getInformation()->ibean()));
+                       }));
 }
