@@ -7,17 +7,17 @@
 
 namespace {
 
-constexpr int RocketWorth = 4;
-constexpr int BombWorth = 3;
+constexpr int kRocketWorth = 4;
+constexpr int kBombWorth = 3;
 
-constexpr int LowestLevel = 1;
-constexpr int HighestLevel = 4;
-constexpr int StrengthPerLevel = 2;
+constexpr int kLowestLevel = 1;
+constexpr int kHighestLevel = 4;
+constexpr int kStrengthPerLevel = 2;
 
 } // namespace
 
 int handStrength(const CardList& cards) {
-    if (cards.size() != CardShuffle::HandSize)
+    if (cards.size() != CardShuffle::kHandSize)
         return 0;
 
     int jokers = 0;
@@ -36,10 +36,10 @@ int handStrength(const CardList& cards) {
 
     const int bombs = static_cast<int>(others.bombs.size());
     const int extraTriples = std::max(static_cast<int>(others.triples.size()) - 1, 0);
-    return (jokers >= 2 ? RocketWorth : jokers) + (twos >= 2 ? twos : 0) + bombs * BombWorth + extraTriples;
+    return (jokers >= 2 ? kRocketWorth : jokers) + (twos >= 2 ? twos : 0) + bombs * kBombWorth + extraTriples;
 }
 
 bool isWorthBidding(int strength, int level) {
-    return level >= LowestLevel && level <= HighestLevel &&
-           strength >= (level - LowestLevel) * StrengthPerLevel;
+    return level >= kLowestLevel && level <= kHighestLevel &&
+           strength >= (level - kLowestLevel) * kStrengthPerLevel;
 }

@@ -17,18 +17,18 @@ struct CategoryChance {
     int category;
     long chance;
 };
-constexpr long AllChances = 1000;
-constexpr CategoryChance CategoryChances[] = {{paixin::Bomb, 15},
-                                              {paixin::Single, 185},
-                                              {paixin::Triple, 400},
-                                              {paixin::Straight, 250},
-                                              {paixin::Pair, 150}};
+constexpr long kAllChances = 1000;
+constexpr CategoryChance kCategoryChances[] = {{paixin::Bomb, 15},
+                                               {paixin::Single, 185},
+                                               {paixin::Triple, 400},
+                                               {paixin::Straight, 250},
+                                               {paixin::Pair, 150}};
 
 // Bombs are saved until no more than this many groups remain.
-constexpr unsigned GroupsLeftForBombing = 2;
+constexpr unsigned kGroupsLeftForBombing = 2;
 
 // A partner's play above this point is left to win the trick.
-constexpr int HighestPartnerPointToBeat = Card::Queen;
+constexpr int kHighestPartnerPointToBeat = Card::Queen;
 
 bool isAboutToGoOut(int cardCount) {
     return cardCount == 1 || cardCount == 2;
@@ -138,8 +138,8 @@ void CardAdvAI::playSmallToBig() {
 }
 
 int CardAdvAI::gettype() {
-    long draw = source() % AllChances;
-    const CategoryChance* entry = CategoryChances;
+    long draw = source() % kAllChances;
+    const CategoryChance* entry = kCategoryChances;
     for (; draw >= entry->chance; ++entry)
         draw -= entry->chance;
     return entry->category;
@@ -201,7 +201,7 @@ void CardAdvAI::followingsuit() {
 }
 
 void CardAdvAI::followAlike(GroupList& list, const paixin& lastGroup) {
-    if (!partnerPlayedLast || lastGroup.topPoint() <= HighestPartnerPointToBeat)
+    if (!partnerPlayedLast || lastGroup.topPoint() <= kHighestPartnerPointToBeat)
         getCardsFrom(outCards, list, lastGroup.topPoint(), false, static_cast<int>(lastGroup.cards.size()));
 }
 
@@ -218,7 +218,7 @@ void CardAdvAI::followTriple(const CardAdvAIBase& lastSplit) {
 }
 
 bool CardAdvAI::useZhandan(const CardAdvAIBase& lastSplit) {
-    if (split.getCardHands() > GroupsLeftForBombing)
+    if (split.getCardHands() > kGroupsLeftForBombing)
         return false;
     const int lastBomb = lastSplit.bombs.empty() ? 0 : lastSplit.bombs.front().topPoint();
     return playLowest(split.rockets) || playLowest(split.bombs, lastBomb);

@@ -64,7 +64,7 @@ void CardAdvAIBase::shantiao() {
 }
 
 void CardAdvAIBase::shanshun() {
-    collectRuns(paixin::Airplane, ShortestAirplane, triples, airplanes);
+    collectRuns(paixin::Airplane, kShortestAirplane, triples, airplanes);
 }
 
 void CardAdvAIBase::danshun() {
@@ -72,7 +72,7 @@ void CardAdvAIBase::danshun() {
 }
 
 void CardAdvAIBase::danshunsimpleness() {
-    if (rest.size() < ShortestStraight)
+    if (rest.size() < kShortestStraight)
         return;
     // Each point below the two offers its last card.
     GroupList candidates;
@@ -81,7 +81,7 @@ void CardAdvAIBase::danshunsimpleness() {
         if (card->getPoint() < Card::Two && std::none_of(std::next(card), rest.end(), samePoint))
             candidates.push_back({{*card}, paixin::Single});
     }
-    collectRuns(paixin::Straight, ShortestStraight, candidates, straights);
+    collectRuns(paixin::Straight, kShortestStraight, candidates, straights);
     deleteVec(rest, straights);
 }
 
@@ -90,7 +90,7 @@ void CardAdvAIBase::duizi() {
 }
 
 void CardAdvAIBase::shuangshun() {
-    collectRuns(paixin::PairStraight, ShortestPairStraight, pairs, pairStraights);
+    collectRuns(paixin::PairStraight, kShortestPairStraight, pairs, pairStraights);
 }
 
 void CardAdvAIBase::danpai() {

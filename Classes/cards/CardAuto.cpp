@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t LargestSet = 4;
+constexpr std::size_t kLargestSet = 4;
 
 // Appends the first `wanted` cards of a point; false when the list holds fewer.
 bool appendCardsOfPoint(CardList& out, const CardList& list, int point, std::size_t wanted) {
@@ -25,7 +25,7 @@ bool appendCardsOfPoint(CardList& out, const CardList& list, int point, std::siz
 void narrowKickers(CardList& pool, std::size_t kickerSize) {
     if (kickerSize == 1 && pool.size() > 2 && startsWithRocket(pool))
         takeCards(pool, 0, 2);
-    for (std::size_t size = LargestSet; size > kickerSize; --size) {
+    for (std::size_t size = kLargestSet; size > kickerSize; --size) {
         CardList narrowed = pool;
         CardAuto::EarseCardType(narrowed, size);
         if (narrowed.empty())
@@ -161,7 +161,7 @@ void CardAuto::addWingedAirplanes(std::size_t wingSize) {
 }
 
 CardList CardAuto::SplitOneOrTwoOrThreeOrFourBase(std::size_t size, CardList& list) {
-    if (size < 1 || size > LargestSet)
+    if (size < 1 || size > kLargestSet)
         return {};
     for (std::size_t from = 0; from + size <= list.size(); ++from)
         if (list[from].isSamePoint(list[from + size - 1]))

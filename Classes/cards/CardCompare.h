@@ -9,10 +9,12 @@
 class CardCompare {
 public:
     // The results of a comparison, seen from the first play.
-    static constexpr int Beats = 1;
-    static constexpr int Equal = 0;
-    static constexpr int Loses = -1;
-    static constexpr int Incomparable = -4; // the sizes differ, or one list is no play
+    enum Result : int {
+        Beats = 1,
+        Equal = 0,
+        Loses = -1,
+        Incomparable = -4, // the sizes differ, or one list is no play
+    };
 
     virtual int CompareCard(const CardList& firstPlay, const CardList& secondPlay) = 0;
 

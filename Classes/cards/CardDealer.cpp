@@ -47,8 +47,8 @@ void CardDealer::shuffleAndDeal() {
 
 int CardDealer::random(double low, double high) {
     // In single precision on purpose: a seed's deal depends on this rounding.
-    constexpr float DrawRange = 2147483648.0F;
-    const float fraction = static_cast<float>(source()) / DrawRange;
+    constexpr float kDrawRange = 2147483648.0F;
+    const float fraction = static_cast<float>(source()) / kDrawRange;
     return static_cast<int>(static_cast<double>(fraction) * (high - low + 1) + low);
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::size_t LargestHand = 20;
+constexpr std::size_t kLargestHand = 20;
 
 // At least `shortest` sets of `width` cards on consecutive points. Twos and jokers never belong to a run.
 bool isRun(const CardList& cards, std::size_t width, std::size_t shortest) {
@@ -94,24 +94,24 @@ bool CCardJudge::GetThreeWithTwo() {
 }
 
 bool CCardJudge::GetJunko() {
-    return isRun(cards, 1, ShortestStraight) && record(Straight, cards[0]);
+    return isRun(cards, 1, kShortestStraight) && record(Straight, cards[0]);
 }
 
 bool CCardJudge::GetJunkoDyad() {
-    return isRun(cards, 2, ShortestPairStraight) && record(PairStraight, cards[0]);
+    return isRun(cards, 2, kShortestPairStraight) && record(PairStraight, cards[0]);
 }
 
 bool CCardJudge::GetAirplaneNo(const CardList* list) {
     if (list)
         count = list->size();
     const CardList& tested = list ? *list : cards;
-    return isRun(tested, 3, ShortestAirplane) && record(Airplane, tested[0]);
+    return isRun(tested, 3, kShortestAirplane) && record(Airplane, tested[0]);
 }
 
 bool CCardJudge::GetAirplaneTwo() {
     const int head = static_cast<int>(wingedAirplaneHead(2));
     const std::size_t triples = cards.size() / 5;
-    return head != NoAirplaneHead &&
+    return head != kNoAirplaneHead &&
            countWingPairs(cards, head - static_cast<int>(triples) + 1, head) == triples &&
            record(AirplaneWithPairs, Card(Card::Spade, head));
 }
@@ -119,19 +119,19 @@ bool CCardJudge::GetAirplaneTwo() {
 unsigned CCardJudge::wingedAirplaneHead(std::size_t wingSize) const {
     const std::size_t unitSize = 3 + wingSize;
     const std::size_t triples = cards.size() / unitSize;
-    if (triples < ShortestAirplane || cards.size() % unitSize != 0)
-        return NoAirplaneHead;
+    if (triples < kShortestAirplane || cards.size() % unitSize != 0)
+        return kNoAirplaneHead;
     // The head alone vouches for two or three triples: 444333 with any six cards is no airplane.
     const unsigned head = JudgeAirplaneHead(cards);
-    return holdsTriples(cards, static_cast<int>(head), triples) ? head : NoAirplaneHead;
+    return holdsTriples(cards, static_cast<int>(head), triples) ? head : kNoAirplaneHead;
 }
 
 unsigned CCardJudge::JudgeAirplaneHead(const CardList& list) const {
-    const std::size_t triples = count >= LargestHand ? 3 : 2;
+    const std::size_t triples = count >= kLargestHand ? 3 : 2;
     for (int head = Card::Ace; head >= Card::Three; --head)
         if (holdsTriples(list, head, triples))
             return static_cast<unsigned>(head);
-    return NoAirplaneHead;
+    return kNoAirplaneHead;
 }
 
 bool CCardJudge::holdsTriples(const CardList& list, int head, std::size_t triples) const {
@@ -216,7 +216,7 @@ bool CCardJude_3::GetFourWithTwoDyad() {
 
 bool CCardJude_3::GetAirplaneOne() {
     const unsigned head = wingedAirplaneHead(1);
-    return head != NoAirplaneHead && record(AirplaneWithSingles, Card(Card::Spade, static_cast<int>(head)));
+    return head != kNoAirplaneHead && record(AirplaneWithSingles, Card(Card::Spade, static_cast<int>(head)));
 }
 
 bool ascendingSort(const Card& a, const Card& b) {

@@ -32,7 +32,7 @@ public:
 
     // A judgement. The key card ranks plays of one type.
     struct CardReturn {
-        static constexpr int NoKeyPoint = 11111;
+        static constexpr int kNoKeyPoint = 11111;
 
         CardReturn() = default;
         CardReturn(const CardReturn& other) : type(other.type), keyCard(other.keyCard), count(other.count) {}
@@ -43,12 +43,12 @@ public:
 
         CardType type = Invalid;
         Card* keyRef = &keyCard; // always this record's own key card
-        Card keyCard{Card::Club, NoKeyPoint};
+        Card keyCard{Card::Club, kNoKeyPoint};
         int count = 0;
     };
 
     // What JudgeAirplaneHead answers when there is no airplane.
-    static constexpr unsigned NoAirplaneHead = 2;
+    static constexpr unsigned kNoAirplaneHead = 2;
 
     virtual CardReturn JudgeCardType(const CardList& list) = 0;
 

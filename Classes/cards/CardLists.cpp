@@ -56,7 +56,8 @@ bool containsCard(const CardList& cards, const Card& card) {
 }
 
 bool containsCards(const CardList& cards, const CardList& wanted) {
-    return std::ranges::all_of(wanted, [&](const Card& card) { return containsCard(cards, card); });
+    return std::all_of(wanted.begin(), wanted.end(),
+                       [&](const Card& card) { return containsCard(cards, card); });
 }
 
 void removeCards(CardList& cards, CardList unwanted) {

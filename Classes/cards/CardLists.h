@@ -7,9 +7,9 @@
 // What several rules share about card lists.
 
 // The fewest consecutive points that make a run of each kind.
-inline constexpr std::size_t ShortestStraight = 5;
-inline constexpr std::size_t ShortestPairStraight = 3;
-inline constexpr std::size_t ShortestAirplane = 2;
+inline constexpr std::size_t kShortestStraight = 5;
+inline constexpr std::size_t kShortestPairStraight = 3;
+inline constexpr std::size_t kShortestAirplane = 2;
 
 // Sorts by point, highest first. The exact exchanges fix the order of equal points, and with it which
 // colours the hints and the computer players pick: another sort gives other games for the same seed.

@@ -7,7 +7,7 @@
 CardShuffle::CardShuffle() : CardShuffle(seededFromClock()) {}
 
 CardShuffle::CardShuffle(RandomSource source)
-    : CardDealer({1, Hands, HandSize, BottomSize}, std::move(source)) {}
+    : CardDealer({1, kHands, kHandSize, kBottomSize}, std::move(source)) {}
 
 void CardShuffle::SortVec(CardList* cards) {
     sortByPoint(*cards);

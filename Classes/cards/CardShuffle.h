@@ -5,10 +5,10 @@
 // The deal of the three-player game: places 0 to 2 are the hands, place 3 the landlord's cards.
 class CardShuffle : public CardDealer {
 public:
-    static constexpr unsigned Hands = 3;
-    static constexpr unsigned HandSize = 17;
-    static constexpr unsigned BottomSize = 3;
-    static constexpr unsigned Bottom = Hands;
+    static constexpr unsigned kHands = 3;
+    static constexpr unsigned kHandSize = 17;
+    static constexpr unsigned kBottomSize = 3;
+    static constexpr unsigned kBottom = kHands;
 
     // Reseeds the process's generator from the clock, so two deals within one second are the same.
     CardShuffle();

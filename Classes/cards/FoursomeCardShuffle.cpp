@@ -4,15 +4,15 @@
 
 namespace {
 
-constexpr std::size_t Decks = 2;
-constexpr std::size_t Hands = 4;
-constexpr std::size_t HandSize = 25;
-constexpr std::size_t BottomSize = 8;
+constexpr std::size_t kDecks = 2;
+constexpr std::size_t kHands = 4;
+constexpr std::size_t kHandSize = 25;
+constexpr std::size_t kBottomSize = 8;
 
 } // namespace
 
 FoursomeCardShuffle::FoursomeCardShuffle()
-    : CardDealer({Decks, Hands, HandSize, BottomSize}, seededFromClock()) {}
+    : CardDealer({kDecks, kHands, kHandSize, kBottomSize}, seededFromClock()) {}
 
 void FoursomeCardShuffle::sortVec(CardList* cards) {
     sortByPoint(*cards);

@@ -18,9 +18,7 @@ struct CardInHand {
 class HandCards {
 public:
     // Order modes; any other value sorts like Ascending.
-    static constexpr int Descending = -1;
-    static constexpr int AsGiven = 0;
-    static constexpr int Ascending = 1;
+    enum Order : int { Descending = -1, AsGiven = 0, Ascending = 1 };
 
     explicit HandCards(const CardList& cards);
 

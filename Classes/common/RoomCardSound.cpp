@@ -13,31 +13,31 @@ namespace {
 
 using Recording = std::string_view;
 
-constexpr std::string_view MusicFile = "music/sound/music1.wav";
-constexpr std::string_view DealFile = "music/sound/fapai.wav";
-constexpr std::string_view BombFile = "music/sound/bomb.wav";
+constexpr std::string_view kMusicFile = "music/sound/music1.wav";
+constexpr std::string_view kDealFile = "music/sound/fapai.wav";
+constexpr std::string_view kBombFile = "music/sound/bomb.wav";
 
 // By point, from the three up.
-constexpr auto Singles = std::to_array<Recording>(
+constexpr auto kSingles = std::to_array<Recording>(
     {"3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A", "2", "SBoss", "BBoss"});
-constexpr auto Pairs =
+constexpr auto kPairs =
     std::to_array<Recording>({"dui3", "dui4", "dui5", "dui6", "dui7", "dui8", "dui9", "dui10", "duiJ", "duiQ",
                               "duiK", "duiA", "dui2", "SBoss", "BBoss"});
 // By play type, from the triple up.
-constexpr auto Combinations =
+constexpr auto kCombinations =
     std::to_array<Recording>({"sange", "sandaiyi", "sandaiyidui", "sidaier", "sidailiangdui", "shunzi",
                               "liandui", "feiji", "feiji", "feiji", "zhadan", "wangzha"});
 // By the cards left, from one up.
-constexpr auto Alarms = std::to_array<Recording>({"baojing1", "baojing2"});
+constexpr auto kAlarms = std::to_array<Recording>({"baojing1", "baojing2"});
 
-constexpr auto Passes = std::to_array<Recording>({"buyao1", "buyao2", "buyao3", "buyao4"});
-constexpr auto Grabs = std::to_array<Recording>({"rob_landlord0", "rob_landlord1", "rob_landlord2"});
-constexpr Recording Call = "rob_landlord";
-constexpr Recording NoCall = "give_up_first";
-constexpr Recording NoGrab = "give_up";
-constexpr std::array OtherBids{Call, NoCall, NoGrab};
+constexpr auto kPasses = std::to_array<Recording>({"buyao1", "buyao2", "buyao3", "buyao4"});
+constexpr auto kGrabs = std::to_array<Recording>({"rob_landlord0", "rob_landlord1", "rob_landlord2"});
+constexpr Recording kCall = "rob_landlord";
+constexpr Recording kNoCall = "give_up_first";
+constexpr Recording kNoGrab = "give_up";
+constexpr std::array kOtherBids{kCall, kNoCall, kNoGrab};
 
-constexpr auto LoadedOnFirstUse = std::to_array<Recording>({"4", "sidaier", "rob_landlord0"});
+constexpr auto kLoadedOnFirstUse = std::to_array<Recording>({"4", "sidaier", "rob_landlord0"});
 
 engine::AudioPlayer& audio() {
     return engine::AudioPlayer::shared();
@@ -62,7 +62,7 @@ void sayAnyOf(std::span<const Recording> choices, bool man) {
 
 void preloadVoices(std::span<const Recording> recordings) {
     for (const Recording recording : recordings)
-        if (std::ranges::count(LoadedOnFirstUse, recording) == 0)
+        if (std::ranges::count(kLoadedOnFirstUse, recording) == 0)
             for (const bool man : {true, false})
                 audio().preloadEffect(voiceFile(recording, man));
 }
@@ -84,39 +84,39 @@ void RoomCardSound::announcePlay(const CardList& cards, CCardJudge::CardType typ
 }
 
 void RoomCardSound::setOneCardSound(const Card& card, bool man) {
-    sayEntry(Singles, Card::Three, card.getPoint(), man);
+    sayEntry(kSingles, Card::Three, card.getPoint(), man);
 }
 
 void RoomCardSound::setDyadCardSound(const CardList& cards, bool man) {
     if (!cards.empty())
-        sayEntry(Pairs, Card::Three, cards.front().getPoint(), man);
+        sayEntry(kPairs, Card::Three, cards.front().getPoint(), man);
 }
 
 void RoomCardSound::setSpecialCardSound(const CardList&, CCardJudge::CardType type, bool man) {
-    sayEntry(Combinations, CCardJudge::Triple, type, man);
+    sayEntry(kCombinations, CCardJudge::Triple, type, man);
     if (type == CCardJudge::Bomb || type == CCardJudge::Rocket)
-        audio().playEffect(BombFile);
+        audio().playEffect(kBombFile);
 }
 
 void RoomCardSound::setGiveUpSound(bool man) {
-    sayAnyOf(Passes, man);
+    sayAnyOf(kPasses, man);
 }
 
 void RoomCardSound::setLandLordSound(bool callStage, bool yes, bool man) {
     if (callStage)
-        say(yes ? Call : NoCall, man);
+        say(yes ? kCall : kNoCall, man);
     else if (yes)
-        sayAnyOf(Grabs, man);
+        sayAnyOf(kGrabs, man);
     else
-        say(NoGrab, man);
+        say(kNoGrab, man);
 }
 
 void RoomCardSound::setAlarmSound(unsigned cardsLeft, bool man) {
-    sayEntry(Alarms, 1, cardsLeft, man);
+    sayEntry(kAlarms, 1, cardsLeft, man);
 }
 
 void RoomCardSound::playAddCardEffect() {
-    audio().playEffect(DealFile);
+    audio().playEffect(kDealFile);
 }
 
 void RoomCardSound::stopEffectSound(unsigned id) {
@@ -126,7 +126,7 @@ void RoomCardSound::stopEffectSound(unsigned id) {
 void RoomCardSound::startBackgroundMusic() {
     if (audio().isMusicPlaying())
         return;
-    const std::string path = engine::files::fullPath(MusicFile);
+    const std::string path = engine::files::fullPath(kMusicFile);
     audio().preloadMusic(path);
     audio().playMusic(path, /*loop=*/true);
     audio().setEffectsVolume(1);
@@ -144,8 +144,8 @@ void RoomCardSound::setSoundValue(float volume) {
 void RoomCardSound::preloadEffect() {
     if (std::exchange(preloaded, true))
         return;
-    const std::span<const Recording> tables[] = {Singles, Pairs, Combinations, Alarms,
-                                                 Passes,  Grabs, OtherBids};
+    const std::span<const Recording> tables[] = {kSingles, kPairs, kCombinations, kAlarms,
+                                                 kPasses,  kGrabs, kOtherBids};
     std::ranges::for_each(tables, preloadVoices);
-    audio().preloadEffect(BombFile);
+    audio().preloadEffect(kBombFile);
 }

@@ -7,8 +7,8 @@ using engine::Settings;
 
 namespace {
 
-constexpr std::string_view VolumeKey = "Volume";
-constexpr std::string_view MuteKey = "isMute";
+constexpr std::string_view kVolumeKey = "Volume";
+constexpr std::string_view kMuteKey = "isMute";
 
 } // namespace
 
@@ -17,7 +17,7 @@ void SoundControls::onSoundSliderTouch(float volume) {
 }
 
 float SoundControls::storedVolume() {
-    return Settings::shared().getFloat(VolumeKey);
+    return Settings::shared().getFloat(kVolumeKey);
 }
 
 void SoundControls::connectSoundControls(engine::Slider* slider, engine::Sprite* mark, float volume) {
@@ -25,7 +25,7 @@ void SoundControls::connectSoundControls(engine::Slider* slider, engine::Sprite*
     volumeSlider->setValue(volume);
     volumeSlider->setHandler(&SoundControls::onSoundSliderTouch);
     muteMark = mark;
-    muteMark->setVisible(Settings::shared().getBool(MuteKey));
+    muteMark->setVisible(Settings::shared().getBool(kMuteKey));
 }
 
 bool SoundControls::toggleMuteMark() {
@@ -36,6 +36,6 @@ bool SoundControls::toggleMuteMark() {
 void SoundControls::storeSoundSettings() const {
     if (!volumeSlider)
         return;
-    Settings::shared().setFloat(VolumeKey, volumeSlider->value());
-    Settings::shared().setBool(MuteKey, muteMark->isVisible());
+    Settings::shared().setFloat(kVolumeKey, volumeSlider->value());
+    Settings::shared().setBool(kMuteKey, muteMark->isVisible());
 }

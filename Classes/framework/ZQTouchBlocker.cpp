@@ -24,8 +24,7 @@ struct ZQTouchBlocker::Touchable {
         : delegate(delegate), object(dynamic_cast<Object*>(delegate)), isObject(object.get()),
           related(related), childrenRelated(childrenRelated) {}
 
-    // An object without references is being destroyed, perhaps by the very owner that stops the blocker.
-    bool isGone() const { return removed || (isObject && (!object || object->retainCount() == 0)); }
+    bool isGone() const { return removed || (isObject && !object); }
     bool swallows() const { return TouchDispatcher::shared().swallows(delegate); }
 
     bool offer(const Touch& touch) {

@@ -99,7 +99,7 @@ void RoomLogic::resetPlayer() {
 RoomLogic::DealtCardLists RoomLogic::dealFrom(CardShuffle deck) {
     deck.shuffleAndDeal();
     return {{deck.getPlayerCard(OwnSeat), deck.getPlayerCard(NextSeat), deck.getPlayerCard(PreviousSeat)},
-            deck.getPlayerCard(CardShuffle::Bottom)};
+            deck.getPlayerCard(CardShuffle::kBottom)};
 }
 
 void RoomLogic::RandomCard() {

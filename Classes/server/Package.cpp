@@ -14,11 +14,11 @@ namespace {
 
 // The total length that the packet at the start of the bytes announces, once that field has arrived.
 std::optional<unsigned> announcedLength(std::string_view bytes) {
-    constexpr size_t offset = offsetof(PackageHeader, totalLength);
+    constexpr size_t kOffset = offsetof(PackageHeader, totalLength);
     uint16_t length;
-    if (bytes.size() < offset + sizeof length)
+    if (bytes.size() < kOffset + sizeof length)
         return std::nullopt;
-    std::memcpy(&length, bytes.data() + offset, sizeof length);
+    std::memcpy(&length, bytes.data() + kOffset, sizeof length);
     return ntohs(length);
 }
 

@@ -15,7 +15,7 @@ using testing::ElementsAre;
 // Each place's points, then its colours.
 std::vector<std::string> placesOf(const CardShuffle& shuffle) {
     std::vector<std::string> places;
-    for (unsigned place = 0; place <= CardShuffle::Bottom; ++place) {
+    for (unsigned place = 0; place <= CardShuffle::kBottom; ++place) {
         const CardList cards = shuffle.getPlayerCard(place);
         places.push_back(textOf(cards) + '/');
         for (const Card& card : cards)

@@ -10,7 +10,7 @@
 // Three computer players who deal, bid and play in memory, game after game from one seed.
 class ComputerGame {
 public:
-    static constexpr unsigned Seats = CardShuffle::Hands;
+    static constexpr unsigned Seats = CardShuffle::kHands;
 
     explicit ComputerGame(unsigned seed) : generator(seed) {
         for (unsigned seat = 0; seat < Seats; ++seat) {
@@ -35,7 +35,7 @@ public:
             if (players[seat].strength > players[landlord].strength)
                 landlord = seat;
         }
-        appendCards(hands[landlord], shuffle.getPlayerCard(CardShuffle::Bottom));
+        appendCards(hands[landlord], shuffle.getPlayerCard(CardShuffle::kBottom));
         sortByPoint(hands[landlord]);
         for (unsigned seat = 0; seat < Seats; ++seat) {
             players[seat].setLandlord(seat == landlord);

@@ -92,7 +92,7 @@ void RoomScene::CardLayer::dealCards(const HandCards& cards) {
 }
 
 void RoomScene::CardLayer::addLandlordCards(const CardList& cards) {
-    ZQAssert(cards.size() == CardShuffle::BottomSize);
+    ZQAssert(cards.size() == CardShuffle::kBottomSize);
     unselectAllCards();
     addCards(cards);
 }

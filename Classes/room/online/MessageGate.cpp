@@ -95,8 +95,8 @@ bool MessageGate::admit(const SInSeat& readiness) const {
 }
 
 bool MessageGate::admit(const SGameStart& deal) const {
-    if (!require(deal.handcardlist_size() == CardShuffle::HandSize &&
-                     deal.commcard_size() == CardShuffle::BottomSize,
+    if (!require(deal.handcardlist_size() == CardShuffle::kHandSize &&
+                     deal.commcard_size() == CardShuffle::kBottomSize,
                  "a deal of other than 17 and 3 cards"))
         return false;
     CardInfos cards = deal.handcardlist();
