@@ -32,6 +32,12 @@ const char* textAttribute(const TiXmlElement& element, const char* name) {
     return text ? text : "";
 }
 
+// The file has content that could not be read, which writing the document would destroy.
+bool isDamaged(const TiXmlDocument& document) {
+    return document.Error() && document.ErrorId() != TiXmlBase::TIXML_ERROR_OPENING_FILE &&
+           document.ErrorId() != TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY;
+}
+
 TiXmlNode& childMadeIfMissing(TiXmlNode& parent, const char* name) {
     TiXmlNode* child = parent.FirstChildElement(name);
     return *(child ? child : parent.InsertEndChild(TiXmlElement(name)));
@@ -79,7 +85,7 @@ void UserData::loadFromFile(unsigned type, const std::string& key) {
 
 bool UserData::saveAsFile() {
     const char* group = groupName(loginType);
-    if (!group)
+    if (!group || isDamaged(*document))
         return false;
     TiXmlElement* record = findRecord(loginType);
     if (!record) {

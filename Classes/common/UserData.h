@@ -49,7 +49,7 @@ public:
     static bool getRefreshUserDataFlag() { return refreshUserDataFlag; }
 
     // The records of "userdata.xml", filed by login type and key. Own accounts are not kept there, so
-    // saving one returns false, as does a failure to write the file.
+    // saving one returns false, as does a failure to write the file. A damaged file is never written over.
     void loadFromFile(unsigned type, const std::string& key);
     bool saveAsFile();
 

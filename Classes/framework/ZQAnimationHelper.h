@@ -6,7 +6,7 @@
 
 // Cuts a picture that is a grid of cells into frames. Cells count row by row from the top left. `start` is
 // the first one taken and `count` the most taken; a negative value means the first, and all.
-class ZQAnimationHelper {
+class ZQAnimationHelper : public engine::Object {
 public:
     using Frames = engine::Array<engine::SpriteFrame>;
 

@@ -72,6 +72,16 @@ TEST_F(UserDataFile, SavingMakesTheElementsThatAreMissing) {
     EXPECT_EQ(after.getInformation()->uname(), "牌友");
 }
 
+TEST_F(UserDataFile, SavingLeavesADamagedFileAsItIs) {
+    const std::string damaged = R"(<UserInfo><GuestLogin><value marked="k" iBean="10"/>)";
+    write(damaged);
+    UserData user;
+    stage.takeMessageBoxes();
+    user.setLoginType(UserData::Guest);
+    EXPECT_FALSE(user.saveAsFile());
+    EXPECT_EQ(engine::files::read(path), damaged);
+}
+
 TEST_F(UserDataFile, TheLoaderUnifiesLineEndsAndStopsAtAZeroByte) {
     write("<a b='1\r\n2\r3\r\r\n4'/>\0<broken"s);
     TiXmlDocument document;
