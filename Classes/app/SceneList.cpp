@@ -2,6 +2,8 @@
 
 #include "lobby/LogoScene.h"
 #include "lobby/account/LoginScene.h"
+#include "lobby/account/RegisterScene.h"
+#include "lobby/account/RetrievePassWordScene.h"
 #include "lobby/hall/HallScene.h"
 #include "lobby/missions/MissionScene.h"
 #include "lobby/pages/AboutScene.h"
@@ -23,6 +25,8 @@ ZQSceneFactory* ZQSceneFactory::create() {
         entry<RoomScene>(SceneName::Room),
         entry<MarketplaceScene>(SceneName::Marketplace),
         entry<MissionScene>(SceneName::Mission),
+        entry<RetrievePassWordScene>(SceneName::RetrievePassWord),
+        entry<RegisterScene>(SceneName::Register),
         entry<SetUpScene>(SceneName::SetUp),
         entry<AboutScene>(SceneName::About),
         entry<ExerciseScene>(SceneName::Excise),

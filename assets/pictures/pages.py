@@ -57,6 +57,13 @@ def settings_board():
     return width, height, panel(width, height, 40, trim=2.4) + rows + well(420, 500, 840, 100, 24)
 
 
+def form_board(width, height):
+    """A board behind a form, with a reminder of the way out along its lower edge."""
+    return width, height, panel(width, height, 40, trim=2.4) + hint("按返回键（Esc）返回", width / 2, height - 62, 34)
+
+
+picture("register_bg.png", *form_board(1800, 1080))
+picture("retrieve_bg.png", *form_board(900, 900))
 picture("setup_bg.png", *settings_board())
 picture("playerinfo_photo.png", 355, 355, frame(355, 355, 56, trim=1.2))
 picture("playerinfo_form_bg.png", 1060, 710, panel(1060, 710, 40, trim=2.4))

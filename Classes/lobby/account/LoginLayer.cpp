@@ -8,8 +8,8 @@
 #include "engine/ui/Menu.h"
 #include "framework/ZQSceneManager.h"
 #include "framework/ZQStringHelper.h"
-#include "framework/widgets/ZQSimpleTextField.h"
 #include "lobby/shared/Dialogs.h"
+#include "lobby/shared/TextFields.h"
 #include "room/RoomScene.h"
 
 using namespace engine;
@@ -22,14 +22,8 @@ constexpr const char* kPasswordSecret = "password";
 constexpr unsigned kFontSize = 40;
 constexpr float kEmblemScale = 0.5f;
 constexpr float kButtonScale = 0.4f;
+constexpr Rect kTextBox{150, 23, 388, 87};
 constexpr Placement kSoundSwitch{.at = {736, 32}, .scale = 0.6f};
-
-ZQSimpleTextField* textField(std::string_view placeholder, std::string_view background) {
-    auto* field = ZQSimpleTextField::create(placeholder, "", kFontSize, create<NineSliceSprite>(background));
-    field->setTextColor(colors::Black);
-    field->setDimensions({150, 23, 388, 87});
-    return field;
-}
 
 // Darkened in its own shape, which is not that of the standard shade.
 MenuItem* maskedButton(std::string_view file, Point topLeft) {
@@ -43,9 +37,10 @@ LoginScene::LoginLayer::LoginLayer() {
     addMenu();
     soundOffMarker = add<Sprite>(kSoundSwitch, "music_off.png");
 
-    accountField = addChild(textField("请输入账号", "login_account_bg.png"), {.at = {500, 400}});
+    accountField =
+        addChild(textField("请输入账号", kFontSize, "login_account_bg.png", kTextBox), {.at = {500, 400}});
     // It stands on its position, which leaves room for the link below.
-    passWordField = addChild(textField("请输入密码", "login_password_bg.png"),
+    passWordField = addChild(textField("请输入密码", kFontSize, "login_password_bg.png", kTextBox),
                              {.at = {500, 200}, .anchor = anchor::Bottom});
     passWordField->setSecurity(true);
     fillFromRemembered();

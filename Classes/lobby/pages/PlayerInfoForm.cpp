@@ -3,10 +3,10 @@
 #include "framework/ZQNodeHelper.h"
 #include "framework/ZQSceneManager.h"
 #include "framework/widgets/CustomUIHelper.h"
-#include "framework/widgets/ZQSimpleTextField.h"
 #include "lobby/account/LoginScene.h"
 #include "lobby/pages/PlayerInfoLayers.h"
 #include "lobby/shared/Photos.h"
+#include "lobby/shared/TextFields.h"
 #include "lobby/shared/WidePage.h"
 #include "server/MsgTypeNumbers.h"
 #include "server/ZQProtoCall.h"
@@ -48,12 +48,9 @@ PlayerInfoScene::InfoLayer::InfoLayer(PlayerInfoScene* owner) : ownerScene(owner
 }
 
 void PlayerInfoScene::InfoLayer::addNameField() {
-    auto* background = engine::create<NineSliceSprite>("textfield_register_bg.png");
-    nameField = addChild(ZQSimpleTextField::create("请输入昵称", "", 50, background), {.at = {1420, kNameY}});
-    nameField->setDimensions(
-        {{24, 0}, {background->preferredSize().width - 48, background->preferredSize().height}});
+    nameField = addChild(textField("请输入昵称", 50, "textfield_register_bg.png", {24, 0, 652, 85}),
+                         {.at = {1420, kNameY}});
     nameField->setHorizonAlignment(HorizontalAlignment::Left);
-    nameField->setTextColor(colors::Black);
     nameField->setCharLimit(kLongestName);
     nameField->setText(UserData::datashared()->getInformation()->uname());
 }
