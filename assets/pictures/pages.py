@@ -4,8 +4,8 @@ from pipeline import picture
 
 from . import icons
 from .kit import (
-    BLUE_TONE, CINNABAR, GILT, GOLD_LEAF, GOLD_TONE, JADE_TONE, LACQUER, RED_TONE, ROSEWOOD_DARK, WOOD, frame, fret,
-    lettering, linear, panel, path, place, plaque, rect, rule, star, well,
+    BLUE_TONE, CINNABAR, GILT, GOLD_LEAF, GOLD_TONE, JADE_TONE, LACQUER, RED_TONE, ROSEWOOD_DARK, WOOD, corners, frame,
+    fret, lettering, linear, panel, path, place, plaque, rect, rule, star, well,
 )
 from .widgets import button_pair, hint, medallion, paper, square_picture, text_field, titled_panel
 
@@ -58,8 +58,9 @@ def settings_board():
 
 
 def form_board(width, height):
-    """A board behind a form, with a reminder of the way out along its lower edge."""
-    return width, height, panel(width, height, 40, trim=2.4) + hint("按返回键（Esc）返回", width / 2, height - 62, 34)
+    """A board behind a form, dark enough for its red hints, with a reminder of the way out."""
+    board = frame(width, height, 40, linear("#1f0e08", "#0f0604"), trim=2.4) + corners(width, height, 29, 53, opacity=0.6)
+    return width, height, board + hint("按返回键（Esc）返回", width / 2, height - 62, 34)
 
 
 picture("register_bg.png", *form_board(1800, 1080))
