@@ -7,7 +7,9 @@ from .kit import (
     BLUE_TONE, GILT, GOLD_TONE, GREY_TONE, IVORY, JADE_TONE, PLAIN, RED_TONE, WHITE, WOOD_TONE, button, frame,
     lettering, linear, panel, place, plaque,
 )
-from .widgets import blank_button, flanking_clouds, hint, labelled_field, masked_buttons, medallion, square_picture
+from .widgets import (
+    blank_button, caption, flanking_clouds, hint, labelled_field, masked_buttons, medallion, square_picture,
+)
 
 # The form shows these at 0.4 of their size and 100 points apart, so they are as large as will fit.
 for name, words, tone in (
@@ -26,6 +28,14 @@ masked_buttons(
 )
 labelled_field("login_account_bg.png", place(0, 0, icons.person(), scale=0.85))
 labelled_field("login_password_bg.png", place(0, 0, icons.padlock(), scale=0.85))
+# Behind the form, from the window's lower-left corner: a board for the fields, a shelf for the row of buttons,
+# and a post for the bag and the photo.
+picture(
+    "login_form_bg.png", 800, 480,
+    place(226, 8, panel(564, 374, 20, trim=0.7)) + place(282, 418, frame(452, 100, 18))
+    + place(84, 78, frame(112, 286, 18)),
+)
+picture("login_reward_caption.png", 140, 44, caption("每日奖励", 70, 22, 28, "middle"))
 
 for name, words, tone in (
     ("qq_log.png", "QQ", BLUE_TONE),
@@ -45,12 +55,13 @@ square_picture("login_hm_arrowdown.png", 36, place(0, 0, icons.chevron(), rotate
 
 
 def reward_day(reached):
-    """The game writes the amount in black across the foot of the card."""
+    """The game writes the amount in black across the foot of the card, 10 points right of the picture's centre."""
     face = linear(IVORY, "#ffd978") if reached else linear("#cfc9bd", "#9d978c")
     tone = RED_TONE if reached else GREY_TONE
     emblem = medallion(58, tone) + place(0, -2, icons.coins(), scale=1.2, opacity=1 if reached else 0.4)
     card = frame(224, 224, 24, face, trim=1.8) + place(112, 80, emblem)
-    return 224, 224, card + (place(184, 42, icons.tick(), scale=0.85) if reached else "")
+    tick = place(184, 42, icons.tick(), scale=0.85) if reached else ""
+    return 244, 224, place(20, 0, card + tick)
 
 
 # The rules are written on this panel too, so its middle stays bare.

@@ -3,6 +3,7 @@
 #include "common/UserData.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/ui/Menu.h"
+#include "framework/ZQNodeHelper.h"
 #include "framework/ZQSceneManager.h"
 #include "lobby/account/DailyReward.h"
 #include "lobby/account/LoginHelpLayer.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr float kFontSize = 35;
 constexpr float kValueWidth = 225;
 constexpr float kButtonScale = 0.9f;
+constexpr Size kPhotoSize{150, 150};
 constexpr int kQuickStartStake = 20;
 
 struct LoginTypeLook {
@@ -43,8 +45,9 @@ LoginTypeLook lookOf(unsigned loginType) {
 
 LoginScene::LoggedLayer::LoggedLayer() {
     setPosition(100, 400);
-    add<NineSliceSprite>({.at = {0, 30}, .anchor = anchor::TopLeft, .scale = 0.5f}, "login_info_bg.png")
-        ->setPreferredSize({1200, 590});
+    add<NineSliceSprite>({.at = {0, 40}, .anchor = anchor::TopLeft, .scale = 0.5f}, "login_info_bg.png")
+        ->setPreferredSize({1200, 610});
+    add<Sprite>({.at = {205, -24}}, "login_reward_caption.png");
     addLabels();
     addMenu();
 }
@@ -71,13 +74,13 @@ void LoginScene::LoggedLayer::addMenu() {
             ->setHandler(std::bind_front(handler, this));
     };
 
-    addButton("login_logout_btn.png", {410, -4}, &LoggedLayer::onLogoutTouched);
+    addButton("login_logout_btn.png", {410, 2}, &LoggedLayer::onLogoutTouched);
     photoItem = menu->add<SpriteMenuItem>({.at = {156, -156}});
     photoItem->setHandler(std::bind_front(&LoggedLayer::onPhotoTouched, this));
     addButton("login_gamebegin_btn.png", {115, -300}, &LoggedLayer::onStartGameTouched);
     addButton("login_gamehall_btn.png", {281, -300}, &LoggedLayer::onGameHallTouched);
     addButton("login_help_btn.png", {447, -300}, &LoggedLayer::onHelpTouched);
-    menu->add<ImageMenuItem>({.at = {305, 16}, .anchor = anchor::TopLeft, .scale = 0.5f}, "common_bag.png",
+    menu->add<ImageMenuItem>({.at = {50, 22}, .anchor = anchor::TopLeft, .scale = 0.5f}, "common_bag.png",
                              "common_bag_flash.png", std::bind_front(&LoggedLayer::onPurseTouched, this));
 }
 
@@ -98,6 +101,7 @@ void LoginScene::LoggedLayer::onEnterStage() {
     auto* photo = engine::create<Sprite>(photoFile);
     photoItem->setSelectedImage(CustomUIHelper::selectedSprite(photo));
     photoItem->setNormalImage(photo);
+    ZQNodeHelper::scaleNodeToSize(photoItem, kPhotoSize);
 }
 
 void LoginScene::LoggedLayer::showCoins() {

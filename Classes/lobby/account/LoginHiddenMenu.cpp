@@ -50,9 +50,10 @@ void LoginHiddenMenu::initInner() {
 
 void LoginHiddenMenu::onEnterStage() {
     ColorLayer::onEnterStage();
-    // A tap is also a drag that ends where it began, so the tap must have the last word.
-    dragRecognizer->startRecognise();
+    // A tap is also a drag that ends where it began, and must have the last word: of equal receivers, the
+    // first to register is told last.
     clickRecognizer->startRecognise();
+    dragRecognizer->startRecognise();
 }
 
 void LoginHiddenMenu::onLeaveStage() {

@@ -23,7 +23,7 @@ constexpr unsigned kFontSize = 40;
 constexpr float kEmblemScale = 0.5f;
 constexpr float kButtonScale = 0.4f;
 constexpr Rect kTextBox{150, 23, 388, 87};
-constexpr Placement kSoundSwitch{.at = {736, 32}, .scale = 0.6f};
+constexpr Placement kSoundSwitch{.at = {692, 30}, .scale = 0.55f};
 
 // Darkened in its own shape, which is not that of the standard shade.
 MenuItem* maskedButton(std::string_view file, Point topLeft) {
@@ -34,6 +34,7 @@ MenuItem* maskedButton(std::string_view file, Point topLeft) {
 
 LoginScene::LoginLayer::LoginLayer() {
     add<Sprite>({.at = {0, 0}, .anchor = anchor::BottomLeft, .scale = 0.5f}, "null.png");
+    add<Sprite>({.at = {0, 0}, .anchor = anchor::BottomLeft}, "login_form_bg.png");
     addMenu();
     soundOffMarker = add<Sprite>(kSoundSwitch, "music_off.png");
 
