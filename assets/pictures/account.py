@@ -33,9 +33,9 @@ labelled_field("login_password_bg.png", place(0, 0, icons.padlock(), scale=0.85)
 picture(
     "login_form_bg.png", 800, 480,
     place(226, 8, panel(564, 374, 20, trim=0.7)) + place(282, 418, frame(452, 100, 18))
-    + place(84, 78, frame(112, 286, 18)),
+    + place(82, 78, frame(116, 284, 18)),
 )
-picture("login_reward_caption.png", 140, 44, caption("每日奖励", 70, 22, 28, "middle"))
+picture("login_reward_caption.png", 270, 88, caption("每日奖励", 135, 44, 56, "middle"))
 
 for name, words, tone in (
     ("qq_log.png", "QQ", BLUE_TONE),

@@ -38,6 +38,7 @@ protected:
 
     LoginScene* openPanel() {
         reachHall();
+        takeHostCalls();
         return game.open<LoginScene>(SceneName::Login);
     }
     LoginScene* openForm() {
@@ -66,7 +67,8 @@ protected:
     }
     static std::vector<std::string> remembered() {
         std::vector values{Settings::shared().getString("account")};
-        CredentialStore::shared().load("password", [&](const std::string& secret) { values.push_back(secret); });
+        CredentialStore::shared().load("password",
+                                       [&](const std::string& secret) { values.push_back(secret); });
         return values;
     }
 
@@ -84,7 +86,8 @@ protected:
         std::vector<Rect> boxes;
         for (const Node* node : game.shownNodes()) {
             const bool isLoneLabel = dynamic_cast<const Label*>(node) && node->parent() == panel();
-            if (dynamic_cast<const MenuItem*>(node) || dynamic_cast<const ZQSimpleTextField*>(node) || isLoneLabel)
+            if (dynamic_cast<const MenuItem*>(node) || dynamic_cast<const ZQSimpleTextField*>(node) ||
+                isLoneLabel)
                 boxes.push_back(node->worldBox());
         }
         ASSERT_THAT(boxes, Not(IsEmpty()));

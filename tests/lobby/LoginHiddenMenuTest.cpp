@@ -24,7 +24,8 @@ protected:
     testing::AssertionResult settles(bool open) {
         game.advance(0.3f);
         const bool arrowIsRight = game.findPicture(open ? "login_hm_arrowdown.png" : "login_hm_arrowup.png");
-        if (arrowIsRight && tab()->position().y == (open ? height() : 0) && menu->opacity() == (open ? 130 : 0))
+        if (arrowIsRight && tab()->position().y == (open ? height() : 0) &&
+            menu->opacity() == (open ? 130 : 0))
             return testing::AssertionSuccess();
         return testing::AssertionFailure() << "y " << tab()->position().y << ", dimming " << +menu->opacity();
     }

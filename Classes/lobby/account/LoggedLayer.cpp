@@ -41,13 +41,22 @@ LoginTypeLook lookOf(unsigned loginType) {
     }
 }
 
+// The bag, widened to take in its caption.
+MenuItem* rewardButton() {
+    auto* button = create<ImageMenuItem>("common_bag.png", "common_bag_flash.png");
+    const Size bag = button->contentSize();
+    const auto* caption = button->add<Sprite>({.at = {bag.width, bag.height / 2}, .anchor = anchor::Left},
+                                              "login_reward_caption.png");
+    button->setContentSize({caption->boundingBox().maxX(), bag.height});
+    return button;
+}
+
 } // namespace
 
 LoginScene::LoggedLayer::LoggedLayer() {
     setPosition(100, 400);
     add<NineSliceSprite>({.at = {0, 40}, .anchor = anchor::TopLeft, .scale = 0.5f}, "login_info_bg.png")
         ->setPreferredSize({1200, 610});
-    add<Sprite>({.at = {205, -24}}, "login_reward_caption.png");
     addLabels();
     addMenu();
 }
@@ -80,8 +89,8 @@ void LoginScene::LoggedLayer::addMenu() {
     addButton("login_gamebegin_btn.png", {115, -300}, &LoggedLayer::onStartGameTouched);
     addButton("login_gamehall_btn.png", {281, -300}, &LoggedLayer::onGameHallTouched);
     addButton("login_help_btn.png", {447, -300}, &LoggedLayer::onHelpTouched);
-    menu->add<ImageMenuItem>({.at = {50, 22}, .anchor = anchor::TopLeft, .scale = 0.5f}, "common_bag.png",
-                             "common_bag_flash.png", std::bind_front(&LoggedLayer::onPurseTouched, this));
+    menu->addChild(rewardButton(), {.at = {70, 22}, .anchor = anchor::TopLeft, .scale = 0.5f})
+        ->setHandler(std::bind_front(&LoggedLayer::onPurseTouched, this));
 }
 
 void LoginScene::LoggedLayer::onEnterStage() {
