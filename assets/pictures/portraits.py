@@ -64,7 +64,8 @@ for name, figure, backdrop in (
     ("aihost_landlord", people.robot(people.skullcap()), "#f5b942"),
 ):
     picture(f"room_photo_{name}.png", SIDE, SIDE, portrait(figure, backdrop))
-picture("login_info_photo.png", SIDE, SIDE, GUEST)
+# The margin centres it under the bag of the sign-in form.
+picture("login_info_photo.png", SIDE + 20, SIDE, place(20, 0, GUEST))
 # The player's own page shows these two at many times a seat's size.
 for name, photo in (("male", GUEST), ("female", portrait(people.lass(), "#8fd6cf"))):
     picture(f"room_photo_default{name}.png", 2 * SIDE, 2 * SIDE, place(0, 0, photo, scale=2))
