@@ -11,7 +11,6 @@ public:
         : frames_(std::move(frames)), frameTime_(frameTime) {}
 
     const Array<SpriteFrame>& frames() const { return frames_; }
-    float frameTime() const { return frameTime_; }
     void setFrameTime(float seconds) { frameTime_ = seconds; }
     float duration() const { return frameTime_ * static_cast<float>(frames_.size()); }
 

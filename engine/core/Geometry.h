@@ -17,9 +17,7 @@ struct Point {
 
     constexpr Point operator+(Point other) const { return {x + other.x, y + other.y}; }
     constexpr Point operator-(Point other) const { return {x - other.x, y - other.y}; }
-    constexpr Point operator-() const { return {-x, -y}; }
     constexpr Point operator*(float factor) const { return {x * factor, y * factor}; }
-    constexpr Point& operator+=(Point other) { return *this = *this + other; }
     constexpr bool operator==(const Point&) const = default;
 };
 

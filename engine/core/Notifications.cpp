@@ -13,29 +13,22 @@ struct Subscription {
     Callback<Object*> handler;
 };
 
-std::vector<std::shared_ptr<Subscription>>& subscriptions() {
-    static auto& list = *new std::vector<std::shared_ptr<Subscription>>;
+std::vector<Subscription>& subscriptions() {
+    static auto& list = *new std::vector<Subscription>;
     return list;
 }
 
 } // namespace
 
 void subscribe(Object* observer, std::string_view name, Callback<Object*> handler) {
-    std::erase_if(subscriptions(), [](const auto& subscription) { return !subscription->observer; });
-    subscriptions().push_back(
-        std::make_shared<Subscription>(Subscription{observer, std::string(name), std::move(handler)}));
-}
-
-void unsubscribe(Object* observer, std::string_view name) {
-    for (const auto& subscription : subscriptions())
-        if (subscription->observer == observer && subscription->name == name)
-            subscription->observer = nullptr;
+    std::erase_if(subscriptions(), [](const auto& subscription) { return !subscription.observer; });
+    subscriptions().push_back({observer, std::string(name), std::move(handler)});
 }
 
 void post(std::string_view name, Object* payload) {
     for (const auto& subscription : std::vector(subscriptions()))
-        if (const Ref<Object> observer = subscription->observer.get(); observer && subscription->name == name)
-            subscription->handler(payload);
+        if (const Ref<Object> observer = subscription.observer.get(); observer && subscription.name == name)
+            subscription.handler(payload);
 }
 
 } // namespace engine::notifications

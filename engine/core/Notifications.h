@@ -15,7 +15,6 @@ inline constexpr std::string_view stageCleared = "stage_cleared";
 
 // The observer is not kept alive, and its subscriptions end with it.
 void subscribe(Object* observer, std::string_view name, Callback<Object*> handler);
-void unsubscribe(Object* observer, std::string_view name);
 void post(std::string_view name, Object* payload = nullptr);
 
 } // namespace engine::notifications

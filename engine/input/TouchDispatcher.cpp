@@ -52,10 +52,6 @@ void TouchDispatcher::removeAll() {
         remove(entry.receiver);
 }
 
-bool TouchDispatcher::isRegistered(const TouchDelegate* receiver) const {
-    return findEntry(entries_, receiver) != nullptr;
-}
-
 bool TouchDispatcher::swallows(const TouchDelegate* receiver) const {
     const Entry* entry = findEntry(entries_, receiver);
     return entry && entry->swallow == Swallow::Yes;

@@ -20,7 +20,6 @@ public:
     void remove(TouchDelegate* receiver);
     void removeAll();
 
-    bool isRegistered(const TouchDelegate* receiver) const;
     // False for a receiver that is not registered.
     bool swallows(const TouchDelegate* receiver) const;
     std::size_t receiverCount() const { return entries_.size(); }

@@ -50,7 +50,6 @@ public:
     // The shown layer leaves the stage and is cleaned up, then the chosen one enters. Choosing the shown
     // layer, or an index out of range, changes nothing.
     void switchTo(std::size_t index);
-    std::size_t shownIndex() const { return shownIndex_; }
 
 private:
     Array<Node> layers_;

@@ -73,10 +73,6 @@ Transform Node::transformToWorld() const {
     return parent_ ? parent_->transformToWorld() * transformToParent() : transformToParent();
 }
 
-Point Node::toLocalFromAnchor(Point world) const {
-    return toLocal(world) - contentSize_.at(anchor_.x, anchor_.y);
-}
-
 bool Node::isShown() const {
     return visible_ && (!parent_ || parent_->isShown());
 }

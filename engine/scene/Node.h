@@ -93,8 +93,6 @@ public:
     Transform transformToWorld() const;
     Point toWorld(Point local) const { return transformToWorld().apply(local); }
     Point toLocal(Point world) const { return transformToWorld().inverted().apply(world); }
-    // As toLocal(), but measured from the anchor point.
-    Point toLocalFromAnchor(Point world) const;
 
     // The content in the node's own space, in its parent's, and in the world's.
     Rect contentRect() const { return {Point{}, contentSize_}; }

@@ -14,8 +14,6 @@ public:
     // Held between 0 and 100.
     void setPercentage(float percentage);
 
-    Sprite* sprite() const { return sprite_; }
-
 protected:
     void draw(Canvas& canvas, const Transform& transform) override;
 

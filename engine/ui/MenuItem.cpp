@@ -42,7 +42,7 @@ SpriteMenuItem::SpriteMenuItem(Node* normal, Node* selected, Node* disabled, Han
     : MenuItem(std::move(handler)) {
     setNormalImage(normal);
     setSelectedImage(selected);
-    setDisabledImage(disabled);
+    replace(disabled_, disabled);
 }
 
 void SpriteMenuItem::setNormalImage(Node* image) {

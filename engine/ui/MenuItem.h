@@ -44,11 +44,8 @@ public:
                             Handler handler = {});
 
     Node* normalImage() const { return normal_; }
-    Node* selectedImage() const { return selected_; }
-    Node* disabledImage() const { return disabled_; }
     void setNormalImage(Node* image);
     void setSelectedImage(Node* image) { replace(selected_, image); }
-    void setDisabledImage(Node* image) { replace(disabled_, image); }
 
 protected:
     void updateLook() override;
@@ -74,7 +71,6 @@ class LabelMenuItem : public MenuItem {
 public:
     explicit LabelMenuItem(Label* label, Handler handler = {});
 
-    Label* label() const { return label_; }
     void setColor(Color color) override;
 
 protected:
@@ -89,7 +85,6 @@ class ToggleMenuItem : public MenuItem {
 public:
     explicit ToggleMenuItem(const std::vector<MenuItem*>& states, Handler handler = {});
 
-    std::size_t selectedIndex() const { return index_; }
     // An index out of range changes nothing.
     void setSelectedIndex(std::size_t index);
 

@@ -22,7 +22,6 @@ public:
     void setScrollSize(Size size) { content_->setContentSize(size); }
 
     // Both ways at first.
-    ScrollDirection direction() const { return direction_; }
     void setDirection(ScrollDirection direction) { direction_ = direction; }
 
     // The position of the content's lower-left corner in the view; (0, 0) at first.
@@ -32,7 +31,6 @@ public:
     // The offset that shows the top right: view size less scroll size. The bottom left is at (0, 0).
     Point minOffset() const;
 
-    bool isDragging() const { return touchId_.has_value(); }
     // Whether the present or latest touch has moved too far to be a tap.
     bool wasDragged() const { return dragged_; }
 

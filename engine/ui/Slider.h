@@ -22,7 +22,6 @@ public:
     // Takes the new value, or nothing.
     void setHandler(Callback<float> handler) { handler_ = std::move(handler); }
 
-    bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
     // The middle of the thumb at a value, in the slider's own space.

@@ -20,11 +20,6 @@ void TableView::reloadData() {
     setOffset({0, minOffset().y});
 }
 
-TableCell* TableView::cell(std::size_t index) const {
-    const auto found = cells_.find(index);
-    return found == cells_.end() ? nullptr : found->second.get();
-}
-
 void TableView::onScrolled() {
     // How many rows lie above a height of the view.
     const auto rowsAbove = [this](float y) {
@@ -43,9 +38,6 @@ void TableView::onScrolled() {
     for (std::size_t index = first; index < end; ++index)
         if (!cells_.contains(index))
             addRow(index);
-
-    if (delegate_)
-        delegate_->onTableScrolled(this);
 }
 
 void TableView::addRow(std::size_t index) {

@@ -34,7 +34,6 @@ public:
 
     // A tap, not a drag.
     virtual void onCellTouched(TableView*, TableCell*) {}
-    virtual void onTableScrolled(TableView*) {}
 };
 
 // A vertical list of equal rows, the first at the top. Only the rows in view exist.
@@ -43,12 +42,8 @@ public:
     // Loads the rows at once. Neither the data source nor the delegate is kept alive.
     TableView(TableDataSource* source, Size viewSize, TableDelegate* delegate = nullptr);
 
-    void setDelegate(TableDelegate* delegate) { delegate_ = delegate; }
-
     // Builds the rows anew and returns to the top.
     void reloadData();
-    // Null for a row that is out of view.
-    TableCell* cell(std::size_t index) const;
 
 protected:
     void onScrolled() override;

@@ -34,8 +34,8 @@ TEST_F(ControlsTest, AMenuActivatesTheItemOnWhichTheFingerIsLifted) {
     const Point onLeft{340, 240}, between{400, 240}, onRight{460, 240};
 
     stage.press(onLeft);
-    EXPECT_TRUE(left->selectedImage()->isVisible());
     EXPECT_FALSE(left->normalImage()->isVisible());
+    EXPECT_EQ(std::ranges::count_if(left->children(), &Node::isVisible), 1);
     stage.moveTo(between);
     EXPECT_TRUE(left->normalImage()->isVisible());
     stage.lift(between);
@@ -68,12 +68,13 @@ TEST_F(ControlsTest, AnItemThatFlattensWhenPressedStillActivatesAndMayRemoveItsM
 }
 
 TEST_F(ControlsTest, AToggleMovesOnBeforeItsHandlerRuns) {
-    auto* toggle = create<ToggleMenuItem>(std::vector<MenuItem*>{button("a"), button("b")});
-    toggle->setHandler([&] { events.push_back(std::to_string(toggle->selectedIndex())); });
+    auto *first = button("a"), *second = button("b");
+    auto* toggle = create<ToggleMenuItem>(std::vector<MenuItem*>{first, second});
+    toggle->setHandler([&] { events.push_back(second->parent() ? "second" : "first"); });
     stage.show(create<Menu>(toggle));
     stage.tap(toggle);
     stage.tap(toggle);
-    EXPECT_THAT(events, ElementsAre("1", "0"));
+    EXPECT_THAT(events, ElementsAre("second", "first"));
 }
 
 TEST_F(ControlsTest, AScrollViewFollowsOneAxisSpringsBackAndHidesButtonsFromTouches) {
@@ -107,7 +108,6 @@ TEST_F(ControlsTest, ATableHoldsOnlyTheRowsInViewAndTellsTapsFromDrags) {
     stage.advance(1);
     stage.lift({100, 145});
     stage.advance(1);
-    EXPECT_EQ(table->cell(1), nullptr);
     EXPECT_EQ(table->content()->children().size(), 5u);
     stage.tap({100, 190});
 

@@ -47,7 +47,7 @@ TEST_F(NodeTest, ConvertsThroughAnchorScaleRotationAndSkew) {
     auto* child = parent->addChild(box({40, 20}), {.at = {50, 30}, .anchor = anchor::Center});
     EXPECT_EQ(child->boundingBox(), Rect(30, 20, 40, 20));
     EXPECT_EQ(child->worldBox(), Rect(260, 140, 80, 40));
-    EXPECT_THAT(child->toLocalFromAnchor({310, 160}), IsNear(Point{5, 0}));
+    EXPECT_THAT(child->toLocal({310, 160}), IsNear(Point{25, 10}));
 
     child->setRotation(90);
     EXPECT_THAT(child->toWorld({40, 10}), IsNear(Point{300, 120})) << "clockwise turns the right side down";

@@ -44,16 +44,14 @@ TEST_F(ObjectTest, WeakCallbackHoldsItsTargetDuringTheCallAndIsSilentAfterIt) {
     EXPECT_THAT(events, ElementsAre("text"));
 }
 
-TEST_F(ObjectTest, NotificationsSkipObserversThatLeftOrDied) {
-    auto first = makeRef<Object>(), second = makeRef<Object>(), third = makeRef<Object>();
+TEST_F(ObjectTest, NotificationsSkipObserversThatDied) {
+    auto first = makeRef<Object>(), second = makeRef<Object>();
     notifications::subscribe(first, "news", [&] {
         events.push_back("first");
-        notifications::unsubscribe(second, "news");
-        third = nullptr;
+        second = nullptr;
     });
     notifications::subscribe(first, "other", note("other"));
     notifications::subscribe(second, "news", note("second"));
-    notifications::subscribe(third, "news", note("third"));
     notifications::post("news");
     EXPECT_THAT(events, ElementsAre("first"));
 }

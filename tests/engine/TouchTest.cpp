@@ -76,7 +76,7 @@ TEST_F(TouchTest, ALayerTakesTouchesAndKeysOnlyOnTheStage) {
     auto* layer = create<Closing>();
     layer->enableTouch();
     layer->setKeysEnabled(true);
-    EXPECT_FALSE(dispatcher.isRegistered(layer));
+    EXPECT_FALSE(dispatcher.swallows(layer));
 
     const Weak<Closing> shown = stage.show(layer);
     EXPECT_TRUE(dispatcher.swallows(layer));
