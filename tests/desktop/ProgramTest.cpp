@@ -27,13 +27,6 @@ struct DesktopProgram : testing::Test {
         return Program("/usr/bin/env", words);
     }
 
-    static std::string outputOf(Program& program) {
-        std::string output;
-        for (std::string line; !(line = program.readLine()).empty();)
-            output += line;
-        return output;
-    }
-
     TemporaryFolder home;
 };
 
@@ -49,7 +42,7 @@ TEST_F(DesktopProgram, SignsInWithItsIdentityAndEndsCleanlyOnCtrlC) {
     EXPECT_EQ(signIn.get(), desktop::loadOrCreateDeviceId(data));
 
     EXPECT_EQ(game.finish(SIGINT), 0);
-    EXPECT_THAT(outputOf(game), testing::Not(HasSubstr("E/engine")));
+    EXPECT_THAT(game.readAll(), testing::Not(HasSubstr("E/engine")));
     EXPECT_FALSE(std::filesystem::exists(home.path() / ".local/share/doudizhu"));
 }
 
@@ -76,7 +69,7 @@ TEST_F(DesktopProgram, ABadOptionGetsOneLineAndStatus2) {
 
 TEST_F(DesktopProgram, AnUnknownSceneListsTheKnownOnes) {
     Program game = start({"--scene", "Nowhere"});
-    EXPECT_THAT(outputOf(game), testing::ContainsRegex("LogoScene .*RoomScene .*HelpScene"));
+    EXPECT_THAT(game.readAll(), testing::ContainsRegex("LogoScene .*RoomScene .*HelpScene"));
 }
 
 TEST_F(DesktopProgram, DamagedAccountsAreReportedAndLeftAlone) {
@@ -91,11 +84,11 @@ TEST_F(DesktopProgram, DamagedAccountsAreReportedAndLeftAlone) {
 
 TEST_F(DesktopProgram, HelpNeedsNoDisplayButPlayingDoes) {
     Program help = start({"--help"}, {});
-    EXPECT_THAT(outputOf(help), HasSubstr("--server ADDRESS[:PORT]"));
+    EXPECT_THAT(help.readAll(), HasSubstr("--server ADDRESS[:PORT]"));
     EXPECT_EQ(help.finish(), 0);
 
     Program game = start({}, {"SDL_VIDEODRIVER=x11"});
-    EXPECT_THAT(outputOf(game), HasSubstr("no display"));
+    EXPECT_THAT(game.readAll(), HasSubstr("no display"));
     EXPECT_EQ(game.finish(), 1);
 }
 

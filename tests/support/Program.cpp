@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <fstream>
 #include <system_error>
 #include <utility>
@@ -43,6 +44,21 @@ Program::~Program() {
 std::string Program::readLine() {
     char line[1024];
     return std::fgets(line, sizeof line, _output) ? line : "";
+}
+
+std::string Program::readAll() {
+    std::string output;
+    for (std::string line; !(line = readLine()).empty();)
+        output += line;
+    return output;
+}
+
+double Program::cpuSeconds() const {
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(_pid, &clock) != 0 || clock_gettime(clock, &used) != 0)
+        throw std::runtime_error("cannot read the program's processor time");
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
 double Program::peakMemoryMiB() const {

@@ -15,7 +15,11 @@ public:
 
     // Waits for the next line of its output or its errors. Empty once it has ended.
     std::string readLine();
+    // The rest of them, up to its end.
+    std::string readAll();
     double peakMemoryMiB() const;
+    // Of all its threads, so far.
+    double cpuSeconds() const;
 
     // Sends the signal, unless it is 0, and waits for the end. Returns the exit code, or -1 for a kill.
     int finish(int signal = 0);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/graphics/Image.h"
+#include "support/Program.h"
+#include "support/TemporaryFolder.h"
+
+#include <functional>
+#include <string_view>
+
+namespace support {
+
+// What one of the game's pictures looks like in a place: its colours at a grid of world points.
+class Sight {
+public:
+    Sight(std::string_view picture, engine::Point center, float scale = 1);
+
+private:
+    friend class VirtualScreen;
+    std::vector<std::pair<engine::Point, engine::Color>> _samples;
+};
+
+// An X server of its own, with a white screen that the game's window fills. It is watched through its frame
+// buffer and worked with xdotool, so the program on it is met from outside, as a player meets it.
+class VirtualScreen {
+public:
+    VirtualScreen();
+    ~VirtualScreen();
+
+    const std::string& display() const { return _display; }
+    // Starts a program on this screen, with a silent audio device and a home folder that lasts as long as the
+    // screen does.
+    Program start(const std::string& program, const std::vector<std::string>& arguments = {}) const;
+
+    // Points are the game's world points.
+    engine::Color colorAt(engine::Point point) const;
+    // No window covers the screen.
+    bool isEmpty() const { return colorAt({1, 1}) == engine::colors::White; }
+    // A little of the picture may be covered.
+    bool shows(const Sight& sight) const;
+    void click(engine::Point point) const;
+    void pressEscape() const;
+
+    // Gives false if the condition does not come to hold. Meanwhile it does the action, and does it again
+    // every few seconds, because the game drops what it is given during a change of scene.
+    static bool waitUntil(const std::function<bool()>& condition, const std::function<void()>& action = {});
+
+private:
+    void xdotool(const std::vector<std::string>& arguments) const;
+
+    TemporaryFolder _folder;
+    Program _server;
+    std::string _display;
+    int _frameBuffer = -1;
+    long _firstPixel = 0;
+};
+
+} // namespace support

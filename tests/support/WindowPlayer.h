@@ -1,0 +1,38 @@
+#pragma once
+
+#include "support/VirtualScreen.h"
+
+namespace support {
+
+// A person in front of the real program, who knows its screens by their look. Each step gives false if the
+// screen that it should lead to never comes.
+class WindowPlayer {
+public:
+    explicit WindowPlayer(const VirtualScreen& screen) : _screen(screen) {}
+
+    bool seesHall() const { return _screen.shows(_firstRoom) && _screen.shows(_dock); }
+
+    bool readGuide() const;
+    bool enterFirstRoom() const;
+    bool getReadyAndBeDealt() const;
+    // Out of a running game, and back to the hall.
+    bool leaveTable() const;
+    bool quitFromHall() const;
+
+private:
+    static constexpr engine::Point kCenter{400, 240};
+    static constexpr engine::Point kFirstRoom{130, 265};
+    static constexpr engine::Point kReady{400, 192};
+
+    bool await(const Sight& sight, const std::function<void()>& action = {}) const;
+    bool seesWholeHand() const;
+
+    const VirtualScreen& _screen;
+    const Sight _firstGuidePage{"game_gide_1.jpg", kCenter};
+    const Sight _firstRoom{"room_level1.png", kFirstRoom};
+    const Sight _dock{"hall_dock_userInfo.png", {400, 60}};
+    const Sight _ready{"table_ready_button_bg.png", kReady, 0.7f};
+    const Sight _leavePanel{"room_quit_bg.png", kCenter};
+};
+
+} // namespace support
