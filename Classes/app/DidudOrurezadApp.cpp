@@ -33,7 +33,7 @@ bool DidudOrurezadApp::onLaunch() {
 }
 
 void DidudOrurezadApp::startRunning() {
-    ZQSceneManager::shared()->runWithSceneName(SceneName::Logo);
+    ZQSceneManager::shared()->runWithSceneName(SceneNames::Logo);
 }
 
 void DidudOrurezadApp::onEnterBackground() {

@@ -17,19 +17,19 @@
 
 ZQSceneFactory* ZQSceneFactory::create() {
     return create(std::vector<Entry>{
-        entry<LogoScene>(SceneName::Logo),
-        entry<LoadingScene>(SceneName::Loading),
-        entry<LoginScene>(SceneName::Login),
-        entry<HallScene>(SceneName::Hall),
-        entry<PlayerInfoScene>(SceneName::PlayerInfo),
-        entry<RoomScene>(SceneName::Room),
-        entry<MarketplaceScene>(SceneName::Marketplace),
-        entry<MissionScene>(SceneName::Mission),
-        entry<RetrievePassWordScene>(SceneName::RetrievePassWord),
-        entry<RegisterScene>(SceneName::Register),
-        entry<SetUpScene>(SceneName::SetUp),
-        entry<AboutScene>(SceneName::About),
-        entry<ExerciseScene>(SceneName::Excise),
-        entry<HelpScene>(SceneName::Help),
+        entry<LogoScene>(SceneNames::Logo),
+        entry<LoadingScene>(SceneNames::Loading),
+        entry<LoginScene>(SceneNames::Login),
+        entry<HallScene>(SceneNames::Hall),
+        entry<PlayerInfoScene>(SceneNames::PlayerInfo),
+        entry<RoomScene>(SceneNames::Room),
+        entry<MarketplaceScene>(SceneNames::Marketplace),
+        entry<MissionScene>(SceneNames::Mission),
+        entry<RetrievePassWordScene>(SceneNames::RetrievePassWord),
+        entry<RegisterScene>(SceneNames::Register),
+        entry<SetUpScene>(SceneNames::SetUp),
+        entry<AboutScene>(SceneNames::About),
+        entry<ExerciseScene>(SceneNames::Excise),
+        entry<HelpScene>(SceneNames::Help),
     });
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // The names by which scenes are asked for.
-namespace SceneName {
+namespace SceneNames {
 
 inline constexpr std::string_view Logo = "LogoScene";
 inline constexpr std::string_view Loading = "LoadingScene";
@@ -24,4 +24,6 @@ inline constexpr std::string_view Help = "HelpScene";
 inline constexpr std::array all{Logo,    Loading,          Login,    Hall,  Room,  PlayerInfo, Marketplace,
                                 Mission, RetrievePassWord, Register, SetUp, About, Excise,     Help};
 
-} // namespace SceneName
+} // namespace SceneNames
+
+namespace SceneName = SceneNames;

@@ -85,7 +85,7 @@ Scene* RoomScene::transition(bool) {
 }
 
 String* RoomScene::name() {
-    return create<String>(SceneName::Room);
+    return create<String>(SceneNames::Room);
 }
 
 void RoomScene::onStateEnter(String*, Object* entryContext) {

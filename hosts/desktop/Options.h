@@ -22,7 +22,7 @@ struct ServerAddress {
 struct Options {
     std::optional<ServerAddress> server;
     std::optional<std::filesystem::path> dataDir;
-    // One of SceneName::all.
+    // One of SceneNames::all.
     std::optional<std::string> scene;
 };
 

@@ -12,14 +12,14 @@ namespace desktop {
 namespace {
 
 bool isHallAtRest() {
-    return ZQSceneManager::shared()->isCurrentSceneEqualTo(SceneName::Hall) &&
+    return ZQSceneManager::shared()->isCurrentSceneEqualTo(SceneNames::Hall) &&
            !Director::shared().isChangingScene() && !ProgressScene::shown();
 }
 
 Object* contextFor(std::string_view sceneName) {
-    if (sceneName == SceneName::Loading)
-        return create<String>(SceneName::Hall);
-    if (sceneName != SceneName::Room)
+    if (sceneName == SceneNames::Loading)
+        return create<String>(SceneNames::Hall);
+    if (sceneName != SceneNames::Room)
         return nullptr;
     auto* context = create<RoomScene::Context>();
     context->mode = RoomScene::SinglePlayer;

@@ -23,7 +23,7 @@ protected:
 
     void openPlayerPanel() {
         game.tapPicture("hall_dock_userInfo.png");
-        game.settleOn(SceneName::Hall);
+        game.settleOn(SceneNames::Hall);
     }
 
     bool playerPanelIsShown() const { return game.findPicture("hall_uinfo_bg.png") != nullptr; }
@@ -58,7 +58,7 @@ TEST_F(HallPanels, ThePlayerPanelReadsTheRecordOncePerVisitAndKeepsTheStoredSex)
     EXPECT_THAT(requests<GetDataForSever>(), SizeIs(1));
 
     game.visitBackground();
-    game.settleOn(SceneName::Hall);
+    game.settleOn(SceneNames::Hall);
     EXPECT_FALSE(playerPanelIsShown());
     expectRoomsAndDock(true);
     openPlayerPanel();
@@ -86,13 +86,13 @@ TEST_F(HallPanels, ATouchBesideThePanelHandsAChangedNameToTheHostOnce) {
     game.type("刚");
     peer.answer<GetDataForSQL>(LobbyPeer::record("小刚"));
     game.tap(kBesideThePanels);
-    game.settleOn(SceneName::Hall);
+    game.settleOn(SceneNames::Hall);
     EXPECT_THAT(takeHostCalls(), ElementsAre("Rename(小刚)"));
     ASSERT_TRUE(playerPanelIsShown());
     EXPECT_EQ(game.find<TextInput>()->text(), "小刚");
 
     game.tap({310, 200});
-    EXPECT_EQ(game.sceneName(), SceneName::Hall) << "a room was opened through the panel";
+    EXPECT_EQ(game.sceneName(), SceneNames::Hall) << "a room was opened through the panel";
     game.tap(kBesideThePanels);
     expectRoomsAndDock(true);
     EXPECT_THAT(takeHostCalls(), IsEmpty());
@@ -143,7 +143,7 @@ TEST_F(HallPanels, NoticesArePagesThatSnap) {
     EXPECT_EQ(game.findLabel("第二条")->color(), colors::White);
 
     game.visitBackground();
-    game.settleOn(SceneName::Hall);
+    game.settleOn(SceneNames::Hall);
     roundTrip();
     expectRoomsAndDock(false);
     game.drag({550, 240}, {280, 240});

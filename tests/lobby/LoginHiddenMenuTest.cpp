@@ -35,7 +35,7 @@ protected:
         return !takeHostCalls().empty();
     }
 
-    LoginScene* scene = game.open<LoginScene>(SceneName::Login);
+    LoginScene* scene = game.open<LoginScene>(SceneNames::Login);
     Ref<LoginHiddenMenu> menu = game.show(LoginHiddenMenu::create());
 };
 

@@ -39,7 +39,7 @@ protected:
 
     void leave() {
         game.pressBack();
-        game.settleOn(SceneName::Hall);
+        game.settleOn(SceneNames::Hall);
     }
 };
 
@@ -108,12 +108,12 @@ TEST_F(Shop, AReturnFromTheBackgroundDuringTheWaitGivesOneList) {
     roundTrip();
     peer.send(LobbyPeer::goods({"100"}));
     peer.send(LobbyPeer::goods({"100"}));
-    game.settleOn(SceneName::Marketplace);
+    game.settleOn(SceneNames::Marketplace);
     EXPECT_THAT(game.findAll<ScrollView>(), SizeIs(1));
 }
 
 TEST_F(Shop, AConfirmedPurchaseFormIsSentAsATextMessage) {
-    auto* shop = game.open<MarketplaceScene>(SceneName::Marketplace);
+    auto* shop = game.open<MarketplaceScene>(SceneNames::Marketplace);
     shop->testGoods(nullptr, false);
     EXPECT_THAT(takeHostCalls(), IsEmpty());
 

@@ -15,7 +15,7 @@ TEST(TextPages, ShowTheirTextsApartAndInTheWindowUntilTheBackKey) {
     const Rect window{{}, windowSize()};
 
     for (const auto& [name, count] :
-         {std::pair{SceneName::Help, 8u}, {SceneName::About, 1u}, {SceneName::Excise, 3u}}) {
+         {std::pair{SceneNames::Help, 8u}, {SceneNames::About, 1u}, {SceneNames::Excise, 3u}}) {
         game.open(name);
         game.visitBackground();
         const auto labels = game.findAll<Label>();

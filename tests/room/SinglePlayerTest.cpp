@@ -245,7 +245,7 @@ TEST_F(SinglePlayer, BackKeyAsksBeforeLeavingAndOnlyOnceTheTableIsComplete) {
 TEST_F(SinglePlayer, ComingBackOnStageKeepsTheDealAndTheLockedHand) {
     open({});
     stage.advance(1.5F);
-    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneName::Hall, nullptr);
+    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneNames::Hall, nullptr);
     stage.finishTransition();
     ZQSceneManager::shared()->popSceneWithContext(nullptr);
     stage.finishTransition();

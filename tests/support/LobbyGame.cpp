@@ -15,7 +15,7 @@ LobbyGame::LobbyGame(StageOptions options) : Game(options) {
 void LobbyGame::reachHall(uint16_t serverPort) {
     launch(serverPort);
     finishTransition();
-    settleOn(SceneName::Hall);
+    settleOn(SceneNames::Hall);
 }
 
 void LobbyGame::enterRoom(int index) {

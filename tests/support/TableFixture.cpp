@@ -14,22 +14,22 @@ namespace {
 class EmptyLobby : public ZQSceneProtocol {
 public:
     Scene* transition(bool) override { return this; }
-    String* name() override { return create<String>(SceneName::Hall); }
+    String* name() override { return create<String>(SceneNames::Hall); }
 };
 
 } // namespace
 
 TableFixture::TableFixture(StageOptions options) : stage(options) {
     ZQSceneManager::shared()->setFactory(
-        ZQSceneFactory::create({ZQSceneFactory::entry<EmptyLobby>(SceneName::Hall),
-                                ZQSceneFactory::entry<RoomScene>(SceneName::Room)}));
-    ZQSceneManager::shared()->runWithSceneName(SceneName::Hall);
+        ZQSceneFactory::create({ZQSceneFactory::entry<EmptyLobby>(SceneNames::Hall),
+                                ZQSceneFactory::entry<RoomScene>(SceneNames::Room)}));
+    ZQSceneManager::shared()->runWithSceneName(SceneNames::Hall);
     ZQKeypadDispatcher::shared()->startDispatch();
     stage.finishTransition();
 }
 
 RoomScene* TableFixture::pushTable(Object* context) {
-    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneName::Room, context);
+    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneNames::Room, context);
     return static_cast<RoomScene*>(ZQSceneManager::shared()->currentScene());
 }
 

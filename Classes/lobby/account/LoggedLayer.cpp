@@ -135,12 +135,12 @@ void LoginScene::LoggedLayer::onStartGameTouched(Object*) {
     auto* context = engine::create<RoomScene::Context>();
     context->mode = RoomScene::Online;
     context->baseCoins = kQuickStartStake;
-    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneName::Room, context);
+    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneNames::Room, context);
 }
 
 void LoginScene::LoggedLayer::onGameHallTouched(Object*) {
-    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneName::Loading,
-                                                          engine::create<String>(SceneName::Hall));
+    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneNames::Loading,
+                                                          engine::create<String>(SceneNames::Hall));
 }
 
 void LoginScene::LoggedLayer::onHelpTouched(Object*) {

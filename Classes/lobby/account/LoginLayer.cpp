@@ -100,7 +100,7 @@ void LoginScene::LoginLayer::onLoginTouched(Object*) {
 void LoginScene::LoginLayer::onSingleTouched(Object*) {
     auto* context = engine::create<RoomScene::Context>();
     context->mode = RoomScene::SinglePlayer;
-    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneName::Room, context);
+    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneNames::Room, context);
 }
 
 void LoginScene::LoginLayer::onUnsoundButtonTouch(Object*) {

@@ -23,8 +23,8 @@ public:
     void fillFromRemembered();
 
     void onLoginTouched(engine::Object* sender);
-    void onQuickSignupTouched(engine::Object*) { openScene(SceneName::Register); }
-    void onFindPasswordTouched(engine::Object*) { openScene(SceneName::RetrievePassWord); }
+    void onQuickSignupTouched(engine::Object*) { openScene(SceneNames::Register); }
+    void onFindPasswordTouched(engine::Object*) { openScene(SceneNames::RetrievePassWord); }
     void onSingleTouched(engine::Object* sender);
     void onYOUKE(engine::Object*) { ownerScene->onGuestLogin(); }
     void onUnsoundButtonTouch(engine::Object* sender);

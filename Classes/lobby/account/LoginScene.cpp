@@ -21,7 +21,8 @@ enum PlatformGrade { UnderWay, SignedIn };
 
 } // namespace
 
-LoginScene::LoginScene() : LobbyScene({SceneName::Login, Entrance::CrossFade, 0.1f, Keys::AfterTransition}) {}
+LoginScene::LoginScene()
+    : LobbyScene({SceneNames::Login, Entrance::CrossFade, 0.1f, Keys::AfterTransition}) {}
 
 void LoginScene::onStateEnter(String* from, Object* context) {
     LobbyScene::onStateEnter(from, context);

@@ -41,7 +41,7 @@ std::size_t textWidth(const ZQSimpleTextField* field) {
 
 } // namespace
 
-RegisterScene::RegisterScene() : LobbyScene({SceneName::Register, Entrance::CrossFade, 0.5f, Keys::AtOnce}) {
+RegisterScene::RegisterScene() : LobbyScene({SceneNames::Register, Entrance::CrossFade, 0.5f, Keys::AtOnce}) {
     initNode();
 }
 

@@ -25,7 +25,7 @@ Placement cornerAt(float x, float y) {
 } // namespace
 
 RetrievePassWordScene::RetrievePassWordScene()
-    : LobbyScene({SceneName::RetrievePassWord, Entrance::CrossFade, 0.5f, Keys::AtOnce}) {}
+    : LobbyScene({SceneNames::RetrievePassWord, Entrance::CrossFade, 0.5f, Keys::AtOnce}) {}
 
 void RetrievePassWordScene::onStateEnter(String* from, Object* context) {
     initNode();

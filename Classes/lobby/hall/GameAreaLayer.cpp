@@ -70,5 +70,5 @@ void HallScene::GameAreaLayer::onAreaTouched(const HallSceneGameAreaItem* sender
     context->baseCoins = static_cast<int>(sender->getBaseCoins());
     context->roomIndex = static_cast<int>(sender->getIndex());
     context->commission = sender->commission;
-    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneName::Room, context);
+    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneNames::Room, context);
 }

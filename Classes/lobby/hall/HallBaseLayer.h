@@ -25,11 +25,11 @@ public:
     // Brings the rooms and the dock back. A typed name is not handed on.
     void closePanels();
 
-    void onMarketTouched(engine::Object*) { openScene(SceneName::Marketplace); }
-    void onHelpTouched(engine::Object*) { openScene(SceneName::Help); }
-    void onPhotoTouched(engine::Object*) { openScene(SceneName::PlayerInfo); }
-    void onActivityTouched(engine::Object*) { openScene(SceneName::Excise); }
-    void onTaskTouched(engine::Object*) { openScene(SceneName::Mission); }
+    void onMarketTouched(engine::Object*) { openScene(SceneNames::Marketplace); }
+    void onHelpTouched(engine::Object*) { openScene(SceneNames::Help); }
+    void onPhotoTouched(engine::Object*) { openScene(SceneNames::PlayerInfo); }
+    void onActivityTouched(engine::Object*) { openScene(SceneNames::Excise); }
+    void onTaskTouched(engine::Object*) { openScene(SceneNames::Mission); }
     void onStartEarnTouched(engine::Object* sender);
     void onStartExchangeTouched(engine::Object* sender);
     void onUserInformationTouched(engine::Object* sender);

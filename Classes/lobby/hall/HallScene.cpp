@@ -38,7 +38,7 @@ bool takeFirstPlay() {
 
 } // namespace
 
-HallScene::HallScene() : LobbyScene({SceneName::Hall, Entrance::CrossFade, 0.1f, Keys::AfterTransition}) {}
+HallScene::HallScene() : LobbyScene({SceneNames::Hall, Entrance::CrossFade, 0.1f, Keys::AfterTransition}) {}
 
 HallScene::~HallScene() = default;
 
@@ -153,7 +153,7 @@ void HallScene::onNetworkInterruption(Object*, bool) {
 void HallScene::autoLogin() {
     signInAsGuest(this, Force::Yes, [this] {
         releaseKeys();
-        ZQSceneManager::shared()->changeSceneWithNameAndContext(SceneName::Hall, nullptr);
+        ZQSceneManager::shared()->changeSceneWithNameAndContext(SceneNames::Hall, nullptr);
     });
 }
 

@@ -17,7 +17,7 @@ constexpr float kTabGap = 100;
 
 } // namespace
 
-MissionScene::MissionScene() : LobbyScene({SceneName::Mission, Entrance::CrossFade, 0.5f, Keys::AtOnce}) {}
+MissionScene::MissionScene() : LobbyScene({SceneNames::Mission, Entrance::CrossFade, 0.5f, Keys::AtOnce}) {}
 
 void MissionScene::onStateEnter(String* from, Object* context) {
     initNode();

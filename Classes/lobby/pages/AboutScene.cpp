@@ -5,7 +5,7 @@
 
 using namespace engine;
 
-AboutScene::AboutScene() : LobbyScene({SceneName::About, Entrance::Fade, 0.2f, Keys::AtOnce}) {}
+AboutScene::AboutScene() : LobbyScene({SceneNames::About, Entrance::Fade, 0.2f, Keys::AtOnce}) {}
 
 void AboutScene::onStateEnter(String* from, Object* context) {
     initNode();

@@ -7,7 +7,7 @@
 using namespace engine;
 
 ExerciseScene::ExerciseScene()
-    : LobbyScene({SceneName::Excise, Entrance::CrossFade, 0.1f, Keys::AfterTransition}) {}
+    : LobbyScene({SceneNames::Excise, Entrance::CrossFade, 0.1f, Keys::AfterTransition}) {}
 
 void ExerciseScene::onStateEnter(String* from, Object* context) {
     initNode();

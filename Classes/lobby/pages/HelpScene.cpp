@@ -35,7 +35,7 @@ constexpr float kAnswerWidth = 650;
 
 } // namespace
 
-HelpScene::HelpScene() : LobbyScene({SceneName::Help, Entrance::CrossFade, 0.1f, Keys::AfterTransition}) {}
+HelpScene::HelpScene() : LobbyScene({SceneNames::Help, Entrance::CrossFade, 0.1f, Keys::AfterTransition}) {}
 
 void HelpScene::onStateEnter(String* from, Object* context) {
     initNode();

@@ -14,7 +14,7 @@ constexpr Size kBarSize{111, 31};
 
 } // namespace
 
-LoadingScene::LoadingScene() : LobbyScene({SceneName::Loading, Entrance::CrossFade, 0.2f, Keys::Never}) {}
+LoadingScene::LoadingScene() : LobbyScene({SceneNames::Loading, Entrance::CrossFade, 0.2f, Keys::Never}) {}
 
 void LoadingScene::onStateEnter(String*, Object* context) {
     const auto* name = dynamic_cast<String*>(context);
@@ -38,9 +38,9 @@ void LoadingScene::onLeaveStage() {
 }
 
 const char* LoadingScene::loadingTextWithSceneName(std::string_view name) {
-    if (name == SceneName::Hall)
+    if (name == SceneNames::Hall)
         return "loading_text_hall.png";
-    return ZQAssert(name == SceneName::Room) ? "loading_text_room.png" : nullptr;
+    return ZQAssert(name == SceneNames::Room) ? "loading_text_room.png" : nullptr;
 }
 
 void LoadingScene::initNodes() {

@@ -9,7 +9,7 @@
 using namespace engine;
 
 PlayerInfoScene::PlayerInfoScene()
-    : LobbyScene({SceneName::PlayerInfo, Entrance::CrossFade, 0.5f, Keys::AtOnce}) {}
+    : LobbyScene({SceneNames::PlayerInfo, Entrance::CrossFade, 0.5f, Keys::AtOnce}) {}
 
 PlayerInfoScene::~PlayerInfoScene() = default;
 

@@ -25,7 +25,7 @@ constexpr float kLogoutScale = 2;
 
 } // namespace
 
-SetUpScene::SetUpScene() : LobbyScene({SceneName::SetUp, Entrance::Fade, 0.2f, Keys::AtOnce}) {}
+SetUpScene::SetUpScene() : LobbyScene({SceneNames::SetUp, Entrance::Fade, 0.2f, Keys::AtOnce}) {}
 
 void SetUpScene::onStateEnter(String* from, Object* context) {
     initNode();
@@ -74,7 +74,7 @@ void SetUpScene::onUnsoundButtonTouch() {
 }
 
 void SetUpScene::onAboutButtonTouch() {
-    openScene(SceneName::About);
+    openScene(SceneNames::About);
 }
 
 void SetUpScene::onLogoutButtonTouch() {
@@ -90,7 +90,7 @@ void SetUpScene::onLogoutSent(const ZQNetError* error) {
         showAlert(this, "服务器未响应");
         return;
     }
-    ZQSceneManager::shared()->popToSceneWithContext(SceneName::Login, create<String>("SetUpLogout"));
+    ZQSceneManager::shared()->popToSceneWithContext(SceneNames::Login, create<String>("SetUpLogout"));
     ZQServerProxy::shared()->disconnect();
     UserData::datashared()->SetLoged(false);
 }

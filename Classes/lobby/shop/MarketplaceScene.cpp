@@ -8,7 +8,7 @@
 using namespace engine;
 
 MarketplaceScene::MarketplaceScene()
-    : LobbyScene({SceneName::Marketplace, Entrance::CrossFade, 0.1f, Keys::AfterTransition}) {}
+    : LobbyScene({SceneNames::Marketplace, Entrance::CrossFade, 0.1f, Keys::AfterTransition}) {}
 
 void MarketplaceScene::onStateEnter(String* from, Object* context) {
     initNode();
