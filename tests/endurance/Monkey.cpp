@@ -180,17 +180,14 @@ bool Monkey::isInOpenHall() {
 
 void Monkey::stepTowardsHall() {
     const bool inHall = game.sceneName() == SceneName::Hall;
-    if (const auto* dialog = game.find<ZQDialog>()) {
+    // The guide, a result and the daily reward wait for a touch.
+    game.tap(kEmptySpot);
+    if (game.find<ZQDialog>()) {
         game.pressBack();
-        if (dialog->isOnStage())
-            game.tap(kEmptySpot);
     } else if (player.canPress(kStay)) {
         player.press(inHall ? kStay : kLeave);
     } else if (player.canPress(kToHall)) {
         player.press(kToHall);
-        game.tap(kEmptySpot);
-    } else if (player.seesResult()) {
-        game.tap(kEmptySpot);
     } else if (!ProgressScene::shown() || !inHall) {
         game.pressBack();
         // Only the single-player table answers the back key with a dialog.
