@@ -5,9 +5,9 @@
 namespace practice {
 namespace {
 
-constexpr AccountId firstAccountId = 1001;
+constexpr AccountId kFirstAccountId = 1001;
 
-constexpr const char* schema = R"(
+constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS accounts (
         id            INTEGER PRIMARY KEY,
         identity      TEXT NOT NULL UNIQUE,
@@ -27,7 +27,7 @@ Database openAccounts(const std::filesystem::path& folder) {
         throw refusal(error.message());
     try {
         Database database(folder / "accounts.db");
-        database.transaction([&] { database.execute(schema); });
+        database.transaction([&] { database.execute(kSchema); });
         return database;
     } catch (const StorageError& failure) {
         throw refusal(failure.what());
@@ -43,7 +43,7 @@ std::optional<Account> accountFrom(Query row) {
 } // namespace
 
 int coinsAfter(int coins, int64_t change) {
-    return static_cast<int>(std::clamp<int64_t>(coins + change, 0, maxCoins));
+    return static_cast<int>(std::clamp<int64_t>(coins + change, 0, kMaxCoins));
 }
 
 Accounts::Accounts(const std::filesystem::path& folder, int startingCoins)
@@ -56,7 +56,7 @@ Account Accounts::findOrCreate(std::string_view identity) {
     _database.execute(
         "INSERT INTO accounts (id, identity, name, coins) "
         "SELECT id, ?1, '牌友' || id, ?2 FROM (SELECT ifnull(max(id) + 1, ?3) AS id FROM accounts)",
-        identity, _startingCoins, firstAccountId);
+        identity, _startingCoins, kFirstAccountId);
     return withIdentity(identity).value();
 }
 
@@ -101,7 +101,7 @@ DailyReward Accounts::claimDailyReward(AccountId id, std::chrono::sys_days today
             return;
         _database.execute("UPDATE accounts SET reward_day = ?, reward_streak = ? WHERE id = ?", day,
                           reward.daysInARow, id);
-        addCoins({id, reward.daysInARow * DailyReward::coinsPerDay});
+        addCoins({id, reward.daysInARow * DailyReward::kCoinsPerDay});
     });
     return reward;
 }

@@ -13,7 +13,7 @@ namespace practice {
 using AccountId = int64_t;
 
 // Clients hold coins in a signed 32-bit number.
-constexpr int maxCoins = std::numeric_limits<int32_t>::max();
+constexpr int kMaxCoins = std::numeric_limits<int32_t>::max();
 
 // The coins left after a gain or a loss; they stop at 0 and at the most a client can show.
 int coinsAfter(int coins, int64_t change);
@@ -32,7 +32,7 @@ struct CoinChange {
 };
 
 struct DailyReward {
-    static constexpr int coinsPerDay = 200;
+    static constexpr int kCoinsPerDay = 200;
 
     int daysInARow;
     bool alreadyTaken;

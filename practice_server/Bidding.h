@@ -16,7 +16,7 @@ public:
     int turn() const { return _turn; }
     // The turn never skips a seat, so on its way back to the caller it passes those who declined to call.
     // Their answer can only be no.
-    bool isFormality() const { return _answers >= seatCount && _turn != _caller; }
+    bool isFormality() const { return _answers >= kSeatCount && _turn != _caller; }
     bool isOver() const { return _over; }
 
     int leader() const { return _leader; }

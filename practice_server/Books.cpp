@@ -15,7 +15,7 @@ int lessCommission(int gain, float commission) {
 Settlement settleGame(const Room& room, int multiplier, int landlord, bool landlordWon) {
     const int stake = room.baseCoins * multiplier;
     Settlement settlement{.announced = landlordWon ? 2 * stake : stake};
-    for (const int seat : allSeats) {
+    for (const int seat : kAllSeats) {
         const bool isLandlord = seat == landlord;
         const int amount = isLandlord ? 2 * stake : stake;
         settlement.changes[seat] =

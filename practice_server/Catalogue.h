@@ -14,7 +14,7 @@ struct Room {
     float commission;
 };
 
-inline constexpr std::array rooms{
+inline constexpr std::array kRooms{
     Room{"新手场", 20, 200, 0.05f},
     Room{"初级场", 100, 2000, 0.05f},
     Room{"中级场", 500, 10'000, 0.04f},
@@ -27,15 +27,15 @@ struct Goods {
     int coins;
 };
 
-inline constexpr std::array shopGoods{
+inline constexpr std::array kShopGoods{
     Goods{"一把金币", 200, 2000},    Goods{"一袋金币", 600, 6600},    Goods{"一罐金币", 1200, 14'000},
     Goods{"一盒金币", 3000, 36'000}, Goods{"一箱金币", 6800, 85'000}, Goods{"聚宝盆", 9800, 128'000},
 };
 
 // What one visit to the page for earning coins brings.
-constexpr int practiceGrant = 2000;
+constexpr int kPracticeGrant = 2000;
 
-inline constexpr std::array notices{
+inline constexpr std::array kNotices{
     "欢迎来到斗地主练习场！选一个房间坐下，点“准备”就能开局。人不够也没关系，电脑牌友会来补齐空位。",
     "每抢一次地主、每打出一个炸弹或王炸，倍数都会翻一番，打出春天再翻一番。地主的输赢是农民的两倍，"
     "赢家需付少量佣金。",
@@ -44,7 +44,7 @@ inline constexpr std::array notices{
 };
 
 // The game speaks the first phrase aloud, and knows it by its exact text.
-inline constexpr std::array quickPhrases{
+inline constexpr std::array kQuickPhrases{
     "快点吧，我等到花儿都谢了！", "大家好，请多关照！",   "这牌打得真漂亮！",
     "搭档，配合得不错！",         "别急，让我想一想。",   "哎呀，这手牌太差了。",
     "小心，我可有炸弹！",         "承让承让，再来一局！", "我先走了，改天再战！",
@@ -55,7 +55,7 @@ struct ComputerName {
     bool isWoman;
 };
 
-inline constexpr std::array computerNames{
+inline constexpr std::array kComputerNames{
     ComputerName{"茶馆掌柜", false}, ComputerName{"翠花", true},     ComputerName{"隔壁老李", false},
     ComputerName{"王大婶", true},    ComputerName{"铁算盘", false},  ComputerName{"小辣椒", true},
     ComputerName{"账房先生", false}, ComputerName{"豆腐西施", true}, ComputerName{"二柱子", false},

@@ -9,8 +9,8 @@ namespace practice {
 namespace {
 
 // The bid levels that ask for a fair hand and for the best of hands.
-constexpr int callLevel = 2;
-constexpr int highestLevel = 4;
+constexpr int kCallLevel = 2;
+constexpr int kHighestLevel = 4;
 
 // CardAdvAI knows one kind of table: itself, another computer player and a person. This shows it any seat of
 // any table that way. Of the other two hands it learns only the sizes.
@@ -49,7 +49,7 @@ private:
 } // namespace
 
 bool computerBid(const Game& game) {
-    const int level = std::min(callLevel + game.bidding().yesCount(), highestLevel);
+    const int level = std::min(kCallLevel + game.bidding().yesCount(), kHighestLevel);
     return isWorthBidding(handStrength(game.hand(game.turn())), level);
 }
 

@@ -6,15 +6,15 @@
 namespace practice {
 namespace {
 
-constexpr std::string_view packetMagic = "BF";
+constexpr std::string_view kPacketMagic = "BF";
 
 // A whole game is a few kilobytes; a client this far behind is not reading at all.
-constexpr size_t maxBacklog = 512 * 1024;
-constexpr int socketBufferSize = 64 * 1024;
+constexpr size_t kMaxBacklog = 512 * 1024;
+constexpr int kSocketBufferSize = 64 * 1024;
 
 // Stray text would otherwise pass for the start of a long packet, and be waited for.
 bool mayStartPacket(std::string_view bytes) {
-    return packetMagic.starts_with(bytes.substr(0, packetMagic.size()));
+    return kPacketMagic.starts_with(bytes.substr(0, kPacketMagic.size()));
 }
 
 } // namespace
@@ -29,14 +29,14 @@ void Connection::start() {
     _peer = peer.address().to_string() + ':' + std::to_string(peer.port());
     _socket.set_option(asio::ip::tcp::no_delay(true), ignored);
     _socket.set_option(asio::socket_base::keep_alive(true), ignored);
-    _socket.set_option(asio::socket_base::send_buffer_size(socketBufferSize), ignored);
+    _socket.set_option(asio::socket_base::send_buffer_size(kSocketBufferSize), ignored);
     read();
 }
 
 void Connection::send(const MessageLite& message) {
     if (!_socket.is_open())
         return;
-    if (_queued.size() > maxBacklog)
+    if (_queued.size() > kMaxBacklog)
         return drop("it does not read");
     _queued += encodePacket(message).value();
     // Posted, so that all that one event has to say goes out in one write.

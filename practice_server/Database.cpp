@@ -6,7 +6,7 @@ namespace practice {
 namespace {
 
 // A second copy of the game may be writing to the same file.
-constexpr int busyTimeoutMs = 2000;
+constexpr int kBusyTimeoutMs = 2000;
 
 [[noreturn]] void fail(sqlite3* handle) {
     throw StorageError(sqlite3_errmsg(handle));
@@ -66,7 +66,7 @@ Database::Database(const std::filesystem::path& file) {
         fail(handle);
     if (sqlite3_db_readonly(handle, "main"))
         throw StorageError("the file is read-only");
-    sqlite3_busy_timeout(handle, busyTimeoutMs);
+    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
     // With a write-ahead log a commit survives a kill without making every table wait for the disk.
     execute("PRAGMA journal_mode = WAL");
     execute("PRAGMA synchronous = NORMAL");

@@ -10,7 +10,7 @@
 namespace practice {
 namespace {
 
-constexpr int handSize = 17;
+constexpr int kHandSize = 17;
 
 CardList fullDeck() {
     CardList deck;
@@ -39,13 +39,13 @@ Deal Dealer::deal() {
     Deal deal;
     auto top = deck.begin();
     for (CardList& hand : deal.hands) {
-        hand.assign(top, top + handSize);
+        hand.assign(top, top + kHandSize);
         sortCards(hand);
-        top += handSize;
+        top += kHandSize;
     }
     deal.landlordCards.assign(top, deck.end());
     sortCards(deal.landlordCards);
-    deal.firstBidder = std::uniform_int_distribution(0, seatCount - 1)(_random);
+    deal.firstBidder = std::uniform_int_distribution(0, kSeatCount - 1)(_random);
     return deal;
 }
 

@@ -71,7 +71,7 @@ int Game::multiplier() const {
 
 // Nobody but the winner played a card, the landlord's opening lead aside.
 bool Game::isSpring() const {
-    return _phase == Phase::Over && std::ranges::all_of(allSeats, [&](int seat) {
+    return _phase == Phase::Over && std::ranges::all_of(kAllSeats, [&](int seat) {
                return seat == _lastPlayer || _plays[seat] == (isLandlord(seat) ? 1 : 0);
            });
 }

@@ -8,7 +8,7 @@
 namespace practice {
 namespace {
 
-constexpr size_t maxIdentityBytes = 256;
+constexpr size_t kMaxIdentityBytes = 256;
 
 // Rewards renew at the players' midnight, not at Greenwich's.
 std::chrono::sys_days localToday() {
@@ -119,14 +119,14 @@ void Hall::handle(Guest& guest, const CGetDayMoney&) {
 void Hall::handle(Guest& guest, const CInRoom& request) {
     leaveTable(guest);
     Account account = _house.accounts.get(*guest.account);
-    if (request.iroomnum() >= rooms.size() || account.coins < rooms[request.iroomnum()].entryCoins)
+    if (request.iroomnum() >= kRooms.size() || account.coins < kRooms[request.iroomnum()].entryCoins)
         return guest.connection->send(entryRefusal());
-    guest.table = tableIn(rooms[request.iroomnum()]);
+    guest.table = tableIn(kRooms[request.iroomnum()]);
     guest.table->enter(*guest.connection, std::move(account));
 }
 
 SLoginReply Hall::signIn(Guest& guest, const CLoginRequest& request) {
-    if (request.userimei().empty() || request.userimei().size() > maxIdentityBytes)
+    if (request.userimei().empty() || request.userimei().size() > kMaxIdentityBytes)
         return signInReply(SignIn::BadIdentity);
     const AccountId account = _house.accounts.findOrCreate(request.userimei()).id;
     if (const auto holder = _signedIn.find(account); holder != _signedIn.end()) {

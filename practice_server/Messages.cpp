@@ -8,15 +8,15 @@
 namespace practice {
 namespace {
 
-constexpr uint32_t tooFewCoins = 6;
-constexpr uint32_t leaveAfterResult = 2;
+constexpr uint32_t kTooFewCoins = 6;
+constexpr uint32_t kLeaveAfterResult = 2;
 
 // With 1 or 3 a client would answer bids by itself.
 enum BidPhase : uint32_t { BiddingOver = 0, BiddingGoesOn = 2 };
 
 enum ChatKind : uint32_t { Phrase = 1, Expression = 2 };
-constexpr size_t maxChatCharacters = 64;
-constexpr uint32_t maxExpressionFrames = 32;
+constexpr size_t kMaxChatCharacters = 64;
+constexpr uint32_t kMaxExpressionFrames = 32;
 
 void addCards(google::protobuf::RepeatedPtrField<CardInfo>& list, const CardList& cards) {
     for (const Card& card : cards) {
@@ -50,7 +50,7 @@ SLoginReply signInReply(SignIn result) {
 
 STableToGet roomList() {
     STableToGet list;
-    for (const Room& room : rooms) {
+    for (const Room& room : kRooms) {
         auto& entry = *list.add_rooms();
         entry.set_roomname(room.name);
         entry.set_ioverride(room.baseCoins);
@@ -62,7 +62,7 @@ STableToGet roomList() {
 
 SNotice noticeList() {
     SNotice list;
-    for (const std::string_view notice : notices) {
+    for (const std::string_view notice : kNotices) {
         list.add_noticedetail(notice.data(), notice.size());
         list.add_detailwordcount(static_cast<uint32_t>(characterCount(notice)));
     }
@@ -71,14 +71,14 @@ SNotice noticeList() {
 
 SMessageTalk phraseList() {
     SMessageTalk list;
-    for (const char* phrase : quickPhrases)
+    for (const char* phrase : kQuickPhrases)
         list.add_messagetalk(phrase);
     return list;
 }
 
 SMallItems goodsList() {
     SMallItems list;
-    for (const Goods& goods : shopGoods) {
+    for (const Goods& goods : kShopGoods) {
         auto& item = *list.add_items();
         item.set_serialid(list.items_size());
         item.set_name(goods.name);
@@ -90,7 +90,7 @@ SMallItems goodsList() {
 
 STableReply entryRefusal() {
     STableReply reply;
-    reply.set_ttype(tooFewCoins);
+    reply.set_ttype(kTooFewCoins);
     return reply;
 }
 
@@ -117,7 +117,7 @@ CSLeaveRoom escapeNotice(int seat, int penalty) {
 
 SCallCToLeaveGame dismissal() {
     SCallCToLeaveGame notice;
-    notice.set_said(leaveAfterResult);
+    notice.set_said(kLeaveAfterResult);
     return notice;
 }
 
@@ -125,9 +125,9 @@ std::optional<CSChat> relayedChat(const CSChat& chat, int seat) {
     CSChat relayed;
     relayed.set_bid(seat);
     relayed.set_type(chat.type());
-    relayed.set_message(printable(chat.message(), maxChatCharacters));
+    relayed.set_message(printable(chat.message(), kMaxChatCharacters));
     if (chat.type() == Expression)
-        relayed.set_fps(std::min(chat.fps(), maxExpressionFrames));
+        relayed.set_fps(std::min(chat.fps(), kMaxExpressionFrames));
     if ((chat.type() != Phrase && chat.type() != Expression) || relayed.message().empty())
         return std::nullopt;
     return relayed;

@@ -15,8 +15,8 @@ namespace {
 using asio::ip::tcp;
 
 // Accepting fails when the process is out of file descriptors; trying again at once would only spin.
-constexpr std::chrono::milliseconds acceptRetryDelay{500};
-constexpr float fenPerYuan = 100;
+constexpr std::chrono::milliseconds kAcceptRetryDelay{500};
+constexpr float kFenPerYuan = 100;
 
 tcp::acceptor listen(asio::io_context& io, const Config& config) {
     try {
@@ -55,7 +55,7 @@ private:
         _acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
             if (error) {
                 _log("cannot accept a connection: " + error.message());
-                _retry.set(acceptRetryDelay, [this] { accept(); });
+                _retry.set(kAcceptRetryDelay, [this] { accept(); });
             } else {
                 _hall.admit(std::move(socket));
                 accept();
@@ -119,12 +119,12 @@ bool PracticeServer::rename(std::string_view identity, std::string_view name) {
 }
 
 std::optional<int> PracticeServer::grantPracticeCoins(std::string_view identity) {
-    return credit(identity, practiceGrant);
+    return credit(identity, kPracticeGrant);
 }
 
 std::optional<int> PracticeServer::creditGoods(std::string_view identity, float priceInYuan) {
-    for (const Goods& goods : shopGoods)
-        if (std::lround(priceInYuan * fenPerYuan) == goods.priceInFen)
+    for (const Goods& goods : kShopGoods)
+        if (std::lround(priceInYuan * kFenPerYuan) == goods.priceInFen)
             return credit(identity, goods.coins);
     return std::nullopt;
 }

@@ -4,15 +4,15 @@
 
 namespace practice {
 
-constexpr int seatCount = 3;
+constexpr int kSeatCount = 3;
 
 template <typename T>
-using PerSeat = std::array<T, seatCount>;
+using PerSeat = std::array<T, kSeatCount>;
 
-constexpr PerSeat<int> allSeats{0, 1, 2};
+constexpr PerSeat<int> kAllSeats{0, 1, 2};
 
 constexpr int nextSeat(int seat) {
-    return (seat + 1) % seatCount;
+    return (seat + 1) % kSeatCount;
 }
 
 constexpr int previousSeat(int seat) {

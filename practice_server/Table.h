@@ -30,7 +30,7 @@ public:
     const Room& room() const { return _room; }
     int people() const;
     // Between games a computer player gives up its seat to a person.
-    bool hasRoom() const { return !_game && people() < seatCount; }
+    bool hasRoom() const { return !_game && people() < kSeatCount; }
     std::optional<int> seatOf(const Connection& person) const;
 
     void enter(Connection& person, Account account);

@@ -34,7 +34,7 @@ void Table::handle(int seat, const CUserPlayCard& request) {
 void Table::deal() {
     refreshRecords();
     Deal deal = _house.dealer.deal();
-    for (const int seat : allSeats) {
+    for (const int seat : kAllSeats) {
         _players[seat]->ready = false;
         tell(seat, dealNotice(deal, seat));
     }
@@ -46,7 +46,7 @@ void Table::deal() {
 // A client adds a result to the records that it holds, so it gets fresh ones only once it is done with that.
 void Table::refreshRecords() {
     SGetUersInfo records;
-    for (const int seat : allSeats) {
+    for (const int seat : kAllSeats) {
         Player& player = *_players[seat];
         if (player.person) {
             const Account stored = _house.accounts.get(player.account.id);
@@ -135,7 +135,7 @@ void Table::endGame(const Settlement& settlement) {
     _alarm.cancel();
     _game.reset();
     std::vector<CoinChange> changes;
-    for (const int seat : allSeats) {
+    for (const int seat : kAllSeats) {
         Account& account = _players[seat]->account;
         account.coins = coinsAfter(account.coins, settlement.changes[seat]);
         if (personAt(seat))
@@ -149,7 +149,7 @@ void Table::withAccounts(const std::function<void()>& work) {
     try {
         work();
     } catch (const StorageError& error) {
-        for (const int seat : allSeats)
+        for (const int seat : kAllSeats)
             if (Connection* person = personAt(seat))
                 person->drop(error.what());
         _players = {};

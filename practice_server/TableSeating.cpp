@@ -9,17 +9,17 @@ namespace {
 
 // A computer player brings this many times the room's entry coins, and a little more so that no two look
 // alike.
-constexpr int computerPurse = 20;
+constexpr int kComputerPurse = 20;
 
 } // namespace
 
 int Table::people() const {
     return static_cast<int>(
-        std::ranges::count_if(allSeats, [&](int seat) { return personAt(seat) != nullptr; }));
+        std::ranges::count_if(kAllSeats, [&](int seat) { return personAt(seat) != nullptr; }));
 }
 
 std::optional<int> Table::seatOf(const Connection& person) const {
-    for (const int seat : allSeats)
+    for (const int seat : kAllSeats)
         if (personAt(seat) == &person)
             return seat;
     return std::nullopt;
@@ -74,10 +74,10 @@ UerInformation Table::recordOf(int seat) const {
 }
 
 int Table::freeSeat() {
-    for (const int seat : allSeats)
+    for (const int seat : kAllSeats)
         if (!_players[seat])
             return seat;
-    const int computerSeat = *std::ranges::find_if(allSeats, [&](int seat) { return !personAt(seat); });
+    const int computerSeat = *std::ranges::find_if(kAllSeats, [&](int seat) { return !personAt(seat); });
     vacate(computerSeat);
     return computerSeat;
 }
@@ -88,7 +88,7 @@ void Table::vacate(int seat) {
 }
 
 void Table::clearDismissed() {
-    for (const int seat : allSeats)
+    for (const int seat : kAllSeats)
         if (_players[seat] && _players[seat]->dismissed)
             vacate(seat);
 }
@@ -99,10 +99,10 @@ void Table::seatComputer(int seat) {
         return other && other->account.name == computer.account.name;
     };
     do {
-        const int index = static_cast<int>(_house.computersSeated++ % computerNames.size());
-        const int coins = computerPurse * _room.entryCoins + index * _room.baseCoins;
-        computer = {.account = {index + 1, computerNames[index].name, coins},
-                    .isWoman = computerNames[index].isWoman};
+        const int index = static_cast<int>(_house.computersSeated++ % kComputerNames.size());
+        const int coins = kComputerPurse * _room.entryCoins + index * _room.baseCoins;
+        computer = {.account = {index + 1, kComputerNames[index].name, coins},
+                    .isWoman = kComputerNames[index].isWoman};
     } while (std::ranges::any_of(_players, isNamesake));
     _players[seat] = std::move(computer);
     announce(seat);
@@ -122,9 +122,9 @@ void Table::setReady(int seat, bool ready) {
 void Table::dealWhenReady() {
     _alarm.cancel();
     const auto keepsWaiting = [&](int seat) { return personAt(seat) && !_players[seat]->ready; };
-    if (people() == 0 || std::ranges::any_of(allSeats, keepsWaiting))
+    if (people() == 0 || std::ranges::any_of(kAllSeats, keepsWaiting))
         return;
-    for (const int seat : allSeats) {
+    for (const int seat : kAllSeats) {
         if (!_players[seat])
             seatComputer(seat);
         setReady(seat, true);
@@ -138,7 +138,7 @@ void Table::tell(int seat, const MessageLite& message) {
 }
 
 void Table::tellAll(const MessageLite& message) {
-    for (const int seat : allSeats)
+    for (const int seat : kAllSeats)
         tell(seat, message);
 }
 

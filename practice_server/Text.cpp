@@ -7,7 +7,7 @@
 namespace practice {
 namespace {
 
-constexpr size_t maxNameCharacters = 12;
+constexpr size_t kMaxNameCharacters = 12;
 
 bool continuesCharacter(unsigned char byte) {
     return std::countl_one(byte) == 1;
@@ -29,9 +29,9 @@ size_t printableLength(std::string_view text) {
         code = code << 6 | (byte & 0x3F);
     }
     // Below these a character of two, three or four bytes is a control or has a shorter form.
-    constexpr std::array<char32_t, 3> lowest{0xA0, 0x800, 0x10000};
+    constexpr std::array<char32_t, 3> kLowest{0xA0, 0x800, 0x10000};
     const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code >= lowest[length - 2] && code <= 0x10FFFF && !isSurrogate ? length : 0;
+    return code >= kLowest[length - 2] && code <= 0x10FFFF && !isSurrogate ? length : 0;
 }
 
 } // namespace
@@ -56,7 +56,7 @@ std::optional<std::string> playerName(std::string_view text) {
     // In the chat a colon parts the speaker's name from the words.
     std::erase(name, ':');
     name.erase(0, name.find_first_not_of(' '));
-    name = printable(name, maxNameCharacters);
+    name = printable(name, kMaxNameCharacters);
     name.erase(name.find_last_not_of(' ') + 1);
     if (name.empty())
         return std::nullopt;

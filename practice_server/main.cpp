@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr uint16_t defaultPort = 10086;
+constexpr uint16_t kDefaultPort = 10086;
 // Longer than this, a computer player would outlast the clock that the game shows for its bid.
-constexpr int maxThinkMs = 10'000;
+constexpr int kMaxThinkMs = 10'000;
 
 std::filesystem::path defaultDataDir() {
     std::filesystem::path base = ".";
@@ -38,7 +38,7 @@ void serveUntilInterrupted(const practice::Config& config) {
 } // namespace
 
 int main(int argc, char** argv) {
-    practice::Config config{.port = defaultPort, .dataDir = defaultDataDir()};
+    practice::Config config{.port = kDefaultPort, .dataDir = defaultDataDir()};
     auto thinkMs = config.thinkTime.count();
 
     CLI::App app("A Dou Dizhu server to practise on: guest accounts, four rooms and computer players.");
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", config.dataDir, "Folder that holds the accounts")->type_name("DIR");
     app.add_option("--think-ms", thinkMs, "Milliseconds that a computer player takes for a move")
         ->type_name("N")
-        ->check(CLI::Range(0, maxThinkMs));
+        ->check(CLI::Range(0, kMaxThinkMs));
     CLI11_PARSE(app, argc, argv);
     config.thinkTime = std::chrono::milliseconds(thinkMs);
 

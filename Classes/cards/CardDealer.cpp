@@ -47,7 +47,7 @@ void CardDealer::shuffleAndDeal() {
 
 int CardDealer::random(double low, double high) {
     // In single precision on purpose: a seed's deal depends on this rounding.
-    constexpr float kDrawRange = 2147483648.0F;
+    constexpr float kDrawRange = 2147483648.0f;
     const float fraction = static_cast<float>(source()) / kDrawRange;
     return static_cast<int>(static_cast<double>(fraction) * (high - low + 1) + low);
 }

@@ -11,16 +11,16 @@ using namespace engine;
 
 namespace {
 
-constexpr PerSeat<const char*> PlayerNames{"本地玩家", "电脑玩家1", "电脑玩家2"};
+constexpr PerSeat<const char*> kPlayerNames{"本地玩家", "电脑玩家1", "电脑玩家2"};
 
-constexpr float DealTime = 2;
-constexpr float LocalBidDelay = 0.1F;
-constexpr float ComputerBidDelay = 2;
-constexpr float LastBidShownFor = 1;
-constexpr float ComputerMoveDelay = 1.2F;
-constexpr float GameOverDelay = 1.2F;
-constexpr float SettlementDelay = 0.5F;
-constexpr float LeaveDelay = 0.5F;
+constexpr float kDealTime = 2;
+constexpr float kLocalBidDelay = 0.1f;
+constexpr float kComputerBidDelay = 2;
+constexpr float kLastBidShownFor = 1;
+constexpr float kComputerMoveDelay = 1.2f;
+constexpr float kGameOverDelay = 1.2f;
+constexpr float kSettlementDelay = 0.5f;
+constexpr float kLeaveDelay = 0.5f;
 
 } // namespace
 
@@ -44,11 +44,11 @@ void RoomLogic::JudgePlayLogic(unsigned short step) {
     case Deal:
         NewPlayer();
         RandomCard();
-        after(DealTime, &RoomLogic::OveranimateDealingCard);
+        after(kDealTime, &RoomLogic::OveranimateDealingCard);
         break;
-    case LocalBidMade: after(LocalBidDelay, &RoomLogic::ValueShow); break;
-    case FirstComputerBids: after(ComputerBidDelay, &RoomLogic::GrabTheLandlordInPlayer2); break;
-    case SecondComputerBids: after(ComputerBidDelay, &RoomLogic::GrabTheLandlordInPlayer3); break;
+    case LocalBidMade: after(kLocalBidDelay, &RoomLogic::ValueShow); break;
+    case FirstComputerBids: after(kComputerBidDelay, &RoomLogic::GrabTheLandlordInPlayer2); break;
+    case SecondComputerBids: after(kComputerBidDelay, &RoomLogic::GrabTheLandlordInPlayer3); break;
     case BiddingOver:
         ShowButtonForPlay();
         scene->ShowThreeCard(landlordCards);
@@ -56,12 +56,12 @@ void RoomLogic::JudgePlayLogic(unsigned short step) {
         break;
     case LandlordTakesCards:
         LandLordGetCard();
-        after(LastBidShownFor, &RoomLogic::removeLandlordPoint);
+        after(kLastBidShownFor, &RoomLogic::removeLandlordPoint);
         break;
     case LocalTurn: break;
-    case FirstComputerTurn: after(ComputerMoveDelay, &RoomLogic::HondPlayer2); break;
-    case SecondComputerTurn: after(ComputerMoveDelay, &RoomLogic::HondPlayer3); break;
-    case GameOver: after(GameOverDelay, &RoomLogic::onBack); break;
+    case FirstComputerTurn: after(kComputerMoveDelay, &RoomLogic::HondPlayer2); break;
+    case SecondComputerTurn: after(kComputerMoveDelay, &RoomLogic::HondPlayer3); break;
+    case GameOver: after(kGameOverDelay, &RoomLogic::onBack); break;
     default: playState = previous;
     }
 }
@@ -72,9 +72,9 @@ int RoomLogic::getLocalCardSize() {
 
 void RoomLogic::NewPlayer() {
     Array<RoomPlayerHUD>& displays = scene->GetPlayVec();
-    if (displays.size() != SeatCount) {
+    if (displays.size() != kSeatCount) {
         displays.clear();
-        for (const SeatIndex seat : AllSeats) {
+        for (const SeatIndex seat : kAllSeats) {
             RoomPlayerHUD* display = scene->addChild(RoomScene::BaseLayer::createSeatDisplay(seat));
             display->hideGold();
             displays.emplace_back(display);
@@ -84,15 +84,15 @@ void RoomLogic::NewPlayer() {
 }
 
 void RoomLogic::resetPlayer() {
-    for (const SeatIndex seat : AllSeats) {
+    for (const SeatIndex seat : kAllSeats) {
         RoomPlayerHUD* display = scene->seatDisplay(seat);
         display->setIsLandlord(false);
         if (seat == OwnSeat)
             display->setShowPeasantPhoto(true, false);
         else
             display->setShowAIHostPhoto(false, false);
-        display->setAlias(PlayerNames[seat]);
-        display->setRemainCards(DealtCards);
+        display->setAlias(kPlayerNames[seat]);
+        display->setRemainCards(kDealtCards);
     }
 }
 
@@ -121,31 +121,31 @@ void RoomLogic::RandomCard() {
 void RoomLogic::onBack() {
     isSpring();
     RoomScene::SettlementLayer::setIsSpring(spring);
-    RoomScene::SettlementLayer::setThisGameData(bid, bombs, BaseCoins);
+    RoomScene::SettlementLayer::setThisGameData(bid, bombs, kBaseCoins);
     RoomScene::SettlementLayer::setUserData(getSettleData());
-    scheduleOnce(SettlementDelay, [this] { scene->addSettlemenLayer(); });
+    scheduleOnce(kSettlementDelay, [this] { scene->addSettlemenLayer(); });
 
     scene->removeChild(playMenu);
     scene->cardLayer->removeAllCards();
     scene->removeAllHandForLayer();
     scene->playedCardViews.clear();
     scene->baseLayer->changeBasicDouble(1);
-    for (const SeatIndex seat : AllSeats)
+    for (const SeatIndex seat : kAllSeats)
         scene->seatDisplay(seat)->setRemainCards(0);
 
     bombs = 0;
     bid = 1;
     bidTurns = 0;
-    passes = PassesToLead;
-    highestBid = NoCall;
+    passes = kPassesToLead;
+    highestBid = kNoCall;
     resetSpring();
 }
 
 ResultRows RoomLogic::getSettleData() const {
     ResultRows rows;
-    for (const SeatIndex seat : AllSeats)
+    for (const SeatIndex seat : kAllSeats)
         rows[seat] =
-            resultRow(PlayerNames[seat], scene->seatDisplay(seat)->getIsLandlord(), winnerIsLandlord);
+            resultRow(kPlayerNames[seat], scene->seatDisplay(seat)->getIsLandlord(), winnerIsLandlord);
     return rows;
 }
 
@@ -158,7 +158,7 @@ bool RoomLogic::ConsoleLeaveGame() {
 
 void RoomLogic::onConsoleGameLeaveTouch(Object*, bool cancelled) {
     if (!cancelled)
-        after(LeaveDelay, &RoomLogic::LoggingOutGame);
+        after(kLeaveDelay, &RoomLogic::LoggingOutGame);
 }
 
 void RoomLogic::LoggingOutGame() {

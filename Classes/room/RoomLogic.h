@@ -31,7 +31,7 @@ public:
     };
     using Dealer = std::function<DealtCardLists()>;
 
-    static constexpr int BaseCoins = 20;
+    static constexpr int kBaseCoins = 20;
 
     explicit RoomLogic(RoomScene* scene);
     static RoomLogic* create(RoomScene* scene);
@@ -51,9 +51,9 @@ public:
     int getLocalCardSize() override;
 
 private:
-    static constexpr int NoCall = 0;
-    static constexpr int TopBid = 3;
-    static constexpr int PassesToLead = 2;
+    static constexpr int kNoCall = 0;
+    static constexpr int kTopBid = 3;
+    static constexpr int kPassesToLead = 2;
 
     void after(float delay, void (RoomLogic::*step)());
     CardAdvAI& computerAt(SeatIndex seat) { return seat == NextSeat ? computerPlayer1 : computerPlayer2; }
@@ -92,19 +92,19 @@ private:
     void HondPlayer2() { computerMoves(NextSeat); }
     void HondPlayer3() { computerMoves(PreviousSeat); }
     void computerMoves(SeatIndex seat);
-    bool isLeading() const { return passes >= PassesToLead; }
+    bool isLeading() const { return passes >= kPassesToLead; }
     CardList cardsToBeat() const { return isLeading() ? CardList() : lastPlay; }
     void play(SeatIndex seat, const CardList& cards, int cardsLeft);
     void pass(SeatIndex seat);
 
     Dealer dealer;
-    int passes = PassesToLead;
+    int passes = kPassesToLead;
     SeatIndex landlordSeat = OwnSeat; // during the bidding, whoever leads it
     int bombs = 0;
     SeatIndex winnerSeat = OwnSeat;
     int bid = 1;
     int bidTurns = 0;
-    int lastBidValue = NoCall;
+    int lastBidValue = kNoCall;
     SeatIndex lastPlayer = OwnSeat;
     PromptCursor promptIndex;
     bool winnerIsLandlord = false;
@@ -112,7 +112,7 @@ private:
     CardAdvAI computerPlayer2;
     engine::Ref<engine::MenuItem> passButton;
     engine::Ref<engine::Menu> playMenu;
-    int highestBid = NoCall;
+    int highestBid = kNoCall;
     CardList computerCards1;
     CardList computerCards2;
 };

@@ -13,16 +13,16 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view ClearTableTimer = "clearTable";
-constexpr float ClearTableDelay = 0.5F;
+constexpr std::string_view kClearTableTimer = "clearTable";
+constexpr float kClearTableDelay = 0.5f;
 
-constexpr PerSeat<float> PlayedCardsY{150, 280, 280};
+constexpr PerSeat<float> kPlayedCardsY{150, 280, 280};
 // A long play keeps clear of the seats and of the play beside it.
-constexpr PerSeat<Range> Lanes{{{130, 790}, {404, 676}, {120, 396}}};
+constexpr PerSeat<Range> kLanes{{{130, 790}, {404, 676}, {120, 396}}};
 
 // As fractions of the window.
-constexpr PerSeat<Point> PassSignPlaces{{{0.5F, 0.4F}, {0.7F, 0.72F}, {0.3F, 0.72F}}};
-constexpr float PassSignScale = 2;
+constexpr PerSeat<Point> kPassSignPlaces{{{0.5f, 0.4f}, {0.7f, 0.72f}, {0.3f, 0.72f}}};
+constexpr float kPassSignScale = 2;
 
 } // namespace
 
@@ -32,18 +32,18 @@ void RoomLogicBase::clearSeat(int seat) {
 }
 
 void RoomLogicBase::ShowCard(int seat) {
-    if (isScheduled(ClearTableTimer)) {
-        unschedule(ClearTableTimer);
+    if (isScheduled(kClearTableTimer)) {
+        unschedule(kClearTableTimer);
         removeCardInBaseLayer();
     }
     clearSeat(seat);
 
     const float width = windowSize().width;
     const CardRow row =
-        playedRow(SeatIndex(seat), lastPlay.size(), width, RoomCardView::size().width, Lanes[seat]);
+        playedRow(SeatIndex(seat), lastPlay.size(), width, RoomCardView::size().width, kLanes[seat]);
     for (std::size_t i = 0; i < lastPlay.size(); ++i) {
         RoomCardView* view = RoomCardView::create(lastPlay[i]);
-        view->place({.at = {row.xOf(i), PlayedCardsY[seat]}, .scale = row.scale});
+        view->place({.at = {row.xOf(i), kPlayedCardsY[seat]}, .scale = row.scale});
         scene->playedCardViews.emplace_back(view);
         scene->addHandForLayer(view, seat);
     }
@@ -51,14 +51,14 @@ void RoomLogicBase::ShowCard(int seat) {
 
 void RoomLogicBase::ShowNoHond(int seat) {
     clearSeat(seat);
-    const Point at = windowSize().at(PassSignPlaces[seat].x, PassSignPlaces[seat].y);
+    const Point at = windowSize().at(kPassSignPlaces[seat].x, kPassSignPlaces[seat].y);
     auto* sign = create<Sprite>("room_hud_nothand.png");
-    sign->place({.at = {std::trunc(at.x), std::trunc(at.y)}, .scale = PassSignScale});
+    sign->place({.at = {std::trunc(at.x), std::trunc(at.y)}, .scale = kPassSignScale});
     scene->addHandForLayer(sign, seat);
 }
 
 void RoomLogicBase::clearTableSoon() {
-    scheduleOnce(ClearTableTimer, ClearTableDelay, [this] { removeCardInBaseLayer(); });
+    scheduleOnce(kClearTableTimer, kClearTableDelay, [this] { removeCardInBaseLayer(); });
 }
 
 void RoomLogicBase::removeCardInBaseLayer() {
@@ -96,7 +96,7 @@ void RoomLogicBase::noteFirstPlay(int seat) {
 
 void RoomLogicBase::isSpring() {
     PerSeat<SeatStanding> standing;
-    for (const SeatIndex seat : AllSeats) {
+    for (const SeatIndex seat : kAllSeats) {
         const RoomPlayerHUD* display = scene->seatDisplay(seat);
         standing[seat] = {display->getIsLandlord(), static_cast<int>(display->getRemainCards())};
     }
@@ -106,5 +106,5 @@ void RoomLogicBase::isSpring() {
 void RoomLogicBase::resetSpring() {
     spring = true;
     landlordFirstPlayPending = true;
-    landlordCardsAfterFirstPlay = LandlordsCards;
+    landlordCardsAfterFirstPlay = kLandlordsCards;
 }

@@ -11,7 +11,7 @@ class RoomScene;
 class RoomLogicBase : public engine::Node {
 public:
     // The `playState` in which the hand layer's first entry starts the logic.
-    static constexpr int ReadyToStart = 0;
+    static constexpr int kReadyToStart = 0;
 
     int playState;
 
@@ -46,7 +46,7 @@ protected:
     bool gestureBlocked = false;
     bool spring = true;
     bool landlordFirstPlayPending = true;
-    int landlordCardsAfterFirstPlay = LandlordsCards;
+    int landlordCardsAfterFirstPlay = kLandlordsCards;
 
 private:
     void clearSeat(int seat);

@@ -11,20 +11,20 @@ using namespace engine;
 
 namespace {
 
-constexpr int BidMenuTag = 110;
-constexpr int BidSignTag = 111;
-constexpr int BidSignZ = 99;
+constexpr int kBidMenuTag = 110;
+constexpr int kBidSignTag = 111;
+constexpr int kBidSignZ = 99;
 
 // A button's tag is the points that it bids.
-constexpr int NoCallTag = 4;
-constexpr std::array BidButtonPictures{"room_btn_point1.png", "room_btn_point2.png", "room_btn_point3.png",
-                                       "room_btn_notcall.png"};
-constexpr float BidButtonSpacing = 130;
+constexpr int kNoCallTag = 4;
+constexpr std::array kBidButtonPictures{"room_btn_point1.png", "room_btn_point2.png", "room_btn_point3.png",
+                                        "room_btn_notcall.png"};
+constexpr float kBidButtonSpacing = 130;
 
-constexpr std::array BidSignPictures{"room_hud_calln.png", "room_hud_point1.png", "room_hud_point2.png",
-                                     "room_hud_point3.png"};
+constexpr std::array kBidSignPictures{"room_hud_calln.png", "room_hud_point1.png", "room_hud_point2.png",
+                                      "room_hud_point3.png"};
 // From the centre of the seat's display to the side of its photo that faces the table.
-constexpr PerSeat<Point> BidSignOffsets{{{88, 36}, {-84, 10}, {88, 10}}};
+constexpr PerSeat<Point> kBidSignOffsets{{{88, 36}, {-84, 10}, {88, 10}}};
 
 // Every hand accepts level 1, which stands for no call; each level above it is worth a point.
 int pointsWorthBidding(const CardAdvAI& player, int topBid) {
@@ -49,32 +49,32 @@ void RoomLogic::askForBid(SeatIndex seat) {
 }
 
 void RoomLogic::GrabTheLandlordButten() {
-    Menu* menu = scene->addChild(ActionButtons::bidMenu(), {.tag = BidMenuTag});
-    float offset = -BidButtonSpacing * (BidButtonPictures.size() - 1) / 2;
+    Menu* menu = scene->addChild(ActionButtons::bidMenu(), {.tag = kBidMenuTag});
+    float offset = -kBidButtonSpacing * (kBidButtonPictures.size() - 1) / 2;
     int tag = 1;
-    for (const char* picture : BidButtonPictures) {
+    for (const char* picture : kBidButtonPictures) {
         MenuItem* button = ActionButtons::addBidButton(*menu, picture, offset, tag,
                                                        bindWeak(this, &RoomLogic::onLoginTouched));
         button->setEnabled(tag++ > highestBid);
-        offset += BidButtonSpacing;
+        offset += kBidButtonSpacing;
     }
 }
 
 void RoomLogic::onLoginTouched(MenuItem* sender) {
-    takeBid(OwnSeat, sender->tag() == NoCallTag ? NoCall : sender->tag());
+    takeBid(OwnSeat, sender->tag() == kNoCallTag ? kNoCall : sender->tag());
     JudgePlayLogic(LocalBidMade);
-    scene->removeChildByTag(BidMenuTag);
+    scene->removeChildByTag(kBidMenuTag);
 }
 
 void RoomLogic::computerBids(SeatIndex seat) {
-    const int points = pointsWorthBidding(computerAt(seat), TopBid);
-    takeBid(seat, points > highestBid ? points : NoCall);
+    const int points = pointsWorthBidding(computerAt(seat), kTopBid);
+    takeBid(seat, points > highestBid ? points : kNoCall);
     finishBidTurn(seat);
 }
 
 void RoomLogic::takeBid(SeatIndex seat, int value) {
     lastBidValue = value;
-    if (value != NoCall) {
+    if (value != kNoCall) {
         bid = highestBid = value;
         landlordSeat = seat;
     }
@@ -82,7 +82,7 @@ void RoomLogic::takeBid(SeatIndex seat, int value) {
 
 void RoomLogic::finishBidTurn(SeatIndex seat) {
     ShowNowValue(seat);
-    if (bid == TopBid || bidTurns == SeatCount)
+    if (bid == kTopBid || bidTurns == kSeatCount)
         JudgePlayLogic(BiddingOver);
     else
         askForBid(seatAfter(seat));
@@ -91,13 +91,13 @@ void RoomLogic::finishBidTurn(SeatIndex seat) {
 void RoomLogic::ShowNowValue(SeatIndex who) {
     removeLandlordPoint();
     ++bidTurns;
-    const Point at = scene->seatDisplay(who)->worldBox().center() + BidSignOffsets[who];
-    scene->add<Sprite>({.at = at, .z = BidSignZ, .tag = BidSignTag}, BidSignPictures.at(lastBidValue));
+    const Point at = scene->seatDisplay(who)->worldBox().center() + kBidSignOffsets[who];
+    scene->add<Sprite>({.at = at, .z = kBidSignZ, .tag = kBidSignTag}, kBidSignPictures.at(lastBidValue));
     scene->baseLayer->changeBasicDouble(bid);
 }
 
 void RoomLogic::removeLandlordPoint() {
-    scene->removeChildByTag(BidSignTag);
+    scene->removeChildByTag(kBidSignTag);
 }
 
 void RoomLogic::LandLordGetCard() {
@@ -109,7 +109,7 @@ void RoomLogic::LandLordGetCard() {
         addCardForAIPlayer(landlordCards, landlordSeat);
         computerAt(landlordSeat).setLandlord(true);
     }
-    display->setRemainCards(LandlordsCards);
+    display->setRemainCards(kLandlordsCards);
     display->setIsLandlord(true);
 
     computerPlayer1.init(computerCards1);

@@ -12,9 +12,9 @@ using namespace engine;
 
 namespace {
 
-constexpr int PlayMenuTag = 120;
-constexpr int PlayTag = 10;
-constexpr int PassTag = 11;
+constexpr int kPlayMenuTag = 120;
+constexpr int kPlayTag = 10;
+constexpr int kPassTag = 11;
 
 bool hasMansVoice(SeatIndex seat) {
     return seat != PreviousSeat;
@@ -26,15 +26,15 @@ void RoomLogic::ShowButtonForPlay() {
     scene->cardLayer->unselectAllCards();
     setGestureBlocked(false);
 
-    Menu* menu = ActionButtons::playMenu(PlayTag, PassTag, bindWeak(this, &RoomLogic::onClickeButton),
+    Menu* menu = ActionButtons::playMenu(kPlayTag, kPassTag, bindWeak(this, &RoomLogic::onClickeButton),
                                          bindWeak(this, &RoomLogic::promptOnClick));
-    playMenu = scene->addChild(menu, {.tag = PlayMenuTag, .visible = false});
-    passButton = static_cast<MenuItem*>(menu->childByTag(PassTag));
+    playMenu = scene->addChild(menu, {.tag = kPlayMenuTag, .visible = false});
+    passButton = static_cast<MenuItem*>(menu->childByTag(kPassTag));
 }
 
 void RoomLogic::beginTurn(SeatIndex seat) {
-    constexpr PerSeat<Step> Turns{LocalTurn, FirstComputerTurn, SecondComputerTurn};
-    JudgePlayLogic(Turns[seat]);
+    constexpr PerSeat<Step> kTurns{LocalTurn, FirstComputerTurn, SecondComputerTurn};
+    JudgePlayLogic(kTurns[seat]);
     playMenu->setVisible(seat == OwnSeat);
     if (seat == OwnSeat) {
         // The buttons stand where the player's last move lies.
@@ -45,7 +45,7 @@ void RoomLogic::beginTurn(SeatIndex seat) {
 
 void RoomLogic::onClickeButton(MenuItem* sender) {
     promptIndex.reset();
-    if (sender->tag() == PlayTag)
+    if (sender->tag() == kPlayTag)
         playSelection();
     else if (!isLeading())
         pass(OwnSeat);

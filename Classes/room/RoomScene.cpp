@@ -27,14 +27,14 @@ using namespace engine;
 
 namespace {
 
-constexpr float FadeTime = 0.2F;
-constexpr float HandLayersDelay = 1;
-constexpr float RecordTimeout = 10;
+constexpr float kFadeTime = 0.2f;
+constexpr float kHandLayersDelay = 1;
+constexpr float kRecordTimeout = 10;
 
-constexpr int SettlementZ = 10;
-constexpr int AnimationZ = 100;
-constexpr int AnimationTag = 100;
-constexpr int OverlayZ = 1000;
+constexpr int kSettlementZ = 10;
+constexpr int kAnimationZ = 100;
+constexpr int kAnimationTag = 100;
+constexpr int kOverlayZ = 1000;
 
 template <class Part>
 Part* createFor(RoomScene* scene) {
@@ -62,12 +62,12 @@ void RoomScene::initNodes() {
 
     userInfoLayer = create<UserInfomationInGameLayer>(this);
     userInfoMultiplex =
-        add<LayerMultiplex>({.z = OverlayZ}, std::vector<Node*>{userInfoLayer, create<Layer>()});
+        add<LayerMultiplex>({.z = kOverlayZ}, std::vector<Node*>{userInfoLayer, create<Layer>()});
     userInfoLayer->drawOrHideUserInfo(false);
 
-    messageLayer = add<msgLayer>({.z = OverlayZ}, this);
+    messageLayer = add<msgLayer>({.z = kOverlayZ}, this);
 
-    scheduleOnce(HandLayersDelay, [this] { initPlayerHandLayer(); });
+    scheduleOnce(kHandLayersDelay, [this] { initPlayerHandLayer(); });
 }
 
 void RoomScene::releaseNodes() {
@@ -81,7 +81,7 @@ void RoomScene::initPlayerHandLayer() {
 }
 
 Scene* RoomScene::transition(bool) {
-    return create<FadeTransition>(FadeTime, this);
+    return create<FadeTransition>(kFadeTime, this);
 }
 
 String* RoomScene::name() {
@@ -96,7 +96,7 @@ void RoomScene::onStateEnter(String*, Object* entryContext) {
     RoomCardSound::GetCardSound()->startBackgroundMusic();
     context = *given;
     if (context.mode == SinglePlayer)
-        context.baseCoins = RoomLogic::BaseCoins;
+        context.baseCoins = RoomLogic::kBaseCoins;
     baseLayer->showBaseCoins(context.baseCoins);
     baseLayer->changeBasicDouble(1);
     ResultPanel::forgetGame();
@@ -112,15 +112,15 @@ void RoomScene::onStateEnter(String*, Object* entryContext) {
 
 void RoomScene::createSinglePlayerLogic() {
     roomLogic = RoomLogic::create(this);
-    roomLogic->playState = RoomLogic::ReadyToStart;
+    roomLogic->playState = RoomLogic::kReadyToStart;
     logicKind = SinglePlayer;
     addChild(roomLogic);
 }
 
 void RoomScene::createOnlineLogic() {
     threeRoomLogic = ThreeRoomLogic::create(this);
-    cardAnimation = addChild(RoomCardAnimation::create(), {.z = AnimationZ, .tag = AnimationTag});
-    threeRoomLogic->playState = ThreeRoomLogic::ReadyToStart;
+    cardAnimation = addChild(RoomCardAnimation::create(), {.z = kAnimationZ, .tag = kAnimationTag});
+    threeRoomLogic->playState = ThreeRoomLogic::kReadyToStart;
     threeRoomLogic->setIntialVaule(context.baseCoins);
     threeRoomLogic->setRoomIndex(context.roomIndex);
     logicKind = Online;
@@ -182,7 +182,7 @@ void RoomScene::removeHandForLayer(int seat) {
 }
 
 void RoomScene::removeAllHandForLayer() {
-    for (const SeatIndex seat : AllSeats)
+    for (const SeatIndex seat : kAllSeats)
         removeHandForLayer(seat);
 }
 
@@ -193,7 +193,7 @@ void RoomScene::playCardAnimation(CCardJudge::CardType type) {
 
 void RoomScene::addSettlemenLayer() {
     removeChild(settlementLayer);
-    settlementLayer = addChild(SettlementLayer::createWithScene(this), {.z = SettlementZ});
+    settlementLayer = addChild(SettlementLayer::createWithScene(this), {.z = kSettlementZ});
     uncoverResult();
     baseLayer->getToolBar()->resetThreeCard();
 }
@@ -253,7 +253,7 @@ void RoomScene::updateMyData() {
     GetDataForSever request;
     request.set_bid(signInId());
     ZQProtoCallWithRpy::call(
-        RecordTimeout, request, MsgType::UerInformation, [](ZQNetError* error, MessageLite* reply) {
+        kRecordTimeout, request, MsgType::UerInformation, [](ZQNetError* error, MessageLite* reply) {
             if (!error)
                 UserData::datashared()->setUserInformation(*static_cast<UerInformation*>(reply));
         });

@@ -4,8 +4,8 @@
 #include "server/Package.h"
 
 const ZQProtoParser* ZQProtoParser::shared() {
-    static constexpr ZQProtoParser instance;
-    return &instance;
+    static constexpr ZQProtoParser kInstance;
+    return &kInstance;
 }
 
 std::vector<MessagePtr> ZQProtoParser::parseData(const char* data, unsigned len) const {

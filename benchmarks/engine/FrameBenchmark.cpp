@@ -20,8 +20,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float frameTime = 1.f / 45;
-constexpr PixelSize windowPixels{1280, 768};
+constexpr float kFrameTime = 1.f / 45;
+constexpr PixelSize kWindowPixels{1280, 768};
 
 enum class Motion { Still, Moving };
 
@@ -58,8 +58,8 @@ public:
     }
 
     static Canvas nextFrame() {
-        Director::shared().advance(frameTime);
-        Canvas canvas(windowPixels, View::shared().density());
+        Director::shared().advance(kFrameTime);
+        Canvas canvas(kWindowPixels, View::shared().density());
         Director::shared().render(canvas);
         return canvas;
     }
@@ -68,7 +68,7 @@ public:
 // A second window, on the table's off-screen driver.
 Owned<SDL_Window, SDL_DestroyWindow> newWindow() {
     return Owned<SDL_Window, SDL_DestroyWindow>(
-        SDL_CreateWindow("", 0, 0, windowPixels.width, windowPixels.height, SDL_WINDOW_OPENGL));
+        SDL_CreateWindow("", 0, 0, kWindowPixels.width, kWindowPixels.height, SDL_WINDOW_OPENGL));
 }
 
 // Reading a pixel back makes OpenGL finish the frame, which presenting off screen does not.
@@ -187,7 +187,7 @@ void stillFrame(benchmark::State& state) {
     view.drawFrame();
     for (auto _ : state) {
         view.pumpEvents();
-        Director::shared().advance(frameTime);
+        Director::shared().advance(kFrameTime);
         if (view.drawFrame())
             state.SkipWithError("a still frame was drawn again");
     }

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int clientCount = 300;
+constexpr int kClientCount = 300;
 // Enough for the pauses in which the accounts are flushed to the disk to be part of the figures.
-constexpr int gamesEach = 40;
+constexpr int kGamesEach = 40;
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
@@ -22,7 +22,7 @@ std::vector<Milliseconds> playGames(SocketPlayer& player) {
     const auto playsOrEnds = [&] {
         return !player.game.running || (player.isOwnTurn() && player.game.landlord >= 0);
     };
-    for (int game = 0; game < gamesEach; ++game) {
+    for (int game = 0; game < kGamesEach; ++game) {
         player.ready();
         // Whoever has lost everything is sent away instead of being dealt to.
         player.playUntil([&] { return player.game.running || player.table.sentAway; });
@@ -46,7 +46,7 @@ void crowd(benchmark::State& state) {
 
     // A table is kept to its size by dealing before the next people arrive.
     std::list<SocketPlayer> players;
-    for (int client = 0; client < clientCount; ++client) {
+    for (int client = 0; client < kClientCount; ++client) {
         SocketPlayer& player = players.emplace_back(server.port());
         player.signIn("client " + std::to_string(client));
         player.enter(0);

@@ -6,8 +6,8 @@
 namespace engine::utf8 {
 namespace {
 
-constexpr char32_t replacementCharacter = 0xFFFD;
-constexpr char32_t lastCodePoint = 0x10FFFF;
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
 
 bool startsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
@@ -21,18 +21,18 @@ char32_t takeCharacter(std::string_view& text) {
     if (length == 0)
         return lead;
     if (length == 1 || length > 4)
-        return replacementCharacter;
+        return kReplacementCharacter;
 
     char32_t character = lead & (0x7F >> length);
     for (int i = 1; i < length; ++i, text.remove_prefix(1)) {
         if (text.empty() || startsCharacter(text.front()))
-            return replacementCharacter;
+            return kReplacementCharacter;
         character = character << 6 | (text.front() & 0x3F);
     }
-    constexpr char32_t smallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
     const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
-    const bool valid = character >= smallestOfLength[length] && character <= lastCodePoint && !surrogate;
-    return valid ? character : replacementCharacter;
+    const bool valid = character >= kSmallestOfLength[length] && character <= kLastCodePoint && !surrogate;
+    return valid ? character : kReplacementCharacter;
 }
 
 } // namespace

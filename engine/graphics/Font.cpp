@@ -14,9 +14,9 @@
 namespace engine {
 namespace {
 
-constexpr const char* defaultFamily = "WenQuanYi Micro Hei";
+constexpr const char* kDefaultFamily = "WenQuanYi Micro Hei";
 // Large enough that rounding to whole pixels does not show in the measures.
-constexpr float measuringSize = 1024;
+constexpr float kMeasuringSize = 1024;
 
 struct FontFile {
     std::string path;
@@ -63,10 +63,10 @@ bool isControl(char32_t character) {
 struct Font::Face {
     // The library takes whole sizes; a ninth of the usual resolution makes them eighths of a pixel.
     TTF_Font* atSize(float pixels) {
-        constexpr unsigned dotsPerInch = 9;
-        const int wanted = std::max(static_cast<int>(std::lround(pixels * 72 / dotsPerInch)), 8);
+        constexpr unsigned kDotsPerInch = 9;
+        const int wanted = std::max(static_cast<int>(std::lround(pixels * 72 / kDotsPerInch)), 8);
         if (std::exchange(size, wanted) != wanted)
-            TTF_SetFontSizeDPI(font.get(), wanted, dotsPerInch, dotsPerInch);
+            TTF_SetFontSizeDPI(font.get(), wanted, kDotsPerInch, kDotsPerInch);
         return font.get();
     }
 
@@ -80,9 +80,10 @@ Font& Font::named(std::string_view family) {
         return *found->second;
 
     const std::string name(family);
-    const FontFile file = closestFont(name.empty() ? defaultFamily : name);
+    const FontFile file = closestFont(name.empty() ? kDefaultFamily : name);
     if (name.empty() && !file.writesChinese)
-        log(LogPriority::Error, engineLogTag, std::string("no Chinese font found; install ") + defaultFamily);
+        log(LogPriority::Error, engineLogTag,
+            std::string("no Chinese font found; install ") + kDefaultFamily);
     if (name.empty() || (file.isWantedFamily && file.writesChinese))
         return *(fonts[name] = std::make_shared<Font>(file.path, file.faceIndex));
     named({});
@@ -100,8 +101,8 @@ Font::Font(const std::string& path, int faceIndex) {
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
     face_ = std::make_unique<Face>();
     face_->font.reset(font);
-    ascent_ = static_cast<float>(TTF_FontAscent(face_->atSize(measuringSize))) / measuringSize;
-    lineHeight_ = static_cast<float>(TTF_FontHeight(font)) / measuringSize;
+    ascent_ = static_cast<float>(TTF_FontAscent(face_->atSize(kMeasuringSize))) / kMeasuringSize;
+    lineHeight_ = static_cast<float>(TTF_FontHeight(font)) / kMeasuringSize;
 }
 
 Font::~Font() = default;
@@ -114,9 +115,9 @@ float Font::advance(char32_t character) {
     const auto [entry, isNew] = advances_.try_emplace(character);
     if (isNew) {
         int pixels = 0;
-        TTF_GlyphMetrics32(face_->atSize(measuringSize), character, nullptr, nullptr, nullptr, nullptr,
+        TTF_GlyphMetrics32(face_->atSize(kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr,
                            &pixels);
-        entry->second = static_cast<float>(pixels) / measuringSize;
+        entry->second = static_cast<float>(pixels) / kMeasuringSize;
     }
     return entry->second;
 }

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr int largestSide = 16384;
+constexpr int kLargestSide = 16384;
 
 unsigned readBigEndian(std::istream& in, int bytes) {
     unsigned value = 0;
@@ -20,8 +20,8 @@ unsigned readBigEndian(std::istream& in, int bytes) {
 }
 
 PixelSize readPngSize(std::istream& in) {
-    constexpr int sizeOffset = 16;
-    in.seekg(sizeOffset);
+    constexpr int kSizeOffset = 16;
+    in.seekg(kSizeOffset);
     const auto width = static_cast<int>(readBigEndian(in, 4));
     return {width, static_cast<int>(readBigEndian(in, 4))};
 }
@@ -63,15 +63,15 @@ std::optional<Image> Image::load(const std::string& path) {
 }
 
 std::optional<PixelSize> Image::measure(const std::string& path) {
-    constexpr unsigned pngSignature = 0x8950;
-    constexpr unsigned jpegSignature = 0xFFD8;
+    constexpr unsigned kPngSignature = 0x8950;
+    constexpr unsigned kJpegSignature = 0xFFD8;
 
     std::ifstream in(path, std::ios::binary);
     const unsigned signature = readBigEndian(in, 2);
-    const PixelSize size = signature == pngSignature    ? readPngSize(in)
-                           : signature == jpegSignature ? readJpegSize(in)
-                                                        : PixelSize{};
-    if (!in || std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > largestSide)
+    const PixelSize size = signature == kPngSignature    ? readPngSize(in)
+                           : signature == kJpegSignature ? readJpegSize(in)
+                                                         : PixelSize{};
+    if (!in || std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > kLargestSide)
         return std::nullopt;
     return size;
 }

@@ -41,14 +41,14 @@ SDL_BlendMode toSdl(Blend blend) {
 
 // Linear filtering skips texels, and so sparkles, once a picture is drawn at less than half its size.
 std::size_t halvingsFor(const Quad& quad) {
-    constexpr std::size_t mostHalvings = 4;
+    constexpr std::size_t kMostHalvings = 4;
     const PixelSize pixels = quad.texture->pixelSize();
     const auto length = [](Point edge) { return std::hypot(edge.x, edge.y); };
     float scale =
         std::max(length(quad.corners[1] - quad.corners[0]) / (quad.source.size.width * pixels.width),
                  length(quad.corners[3] - quad.corners[0]) / (quad.source.size.height * pixels.height));
     std::size_t halvings = 0;
-    for (; scale < 0.49f && halvings < mostHalvings; scale *= 2)
+    for (; scale < 0.49f && halvings < kMostHalvings; scale *= 2)
         ++halvings;
     return halvings;
 }
@@ -170,8 +170,8 @@ void Renderer::clear(SDL_Texture* target, Color color) {
 
 // SDL merges consecutive quads of one texture, blend mode and clip into one call to OpenGL.
 void Renderer::submit(std::span<const Prepared> quads, Point corner) {
-    constexpr std::array<Point, 4> textureCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
-    constexpr std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
+    constexpr std::array<Point, 4> kTextureCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
     const auto rounded = [](float value) { return static_cast<int>(std::lround(value)); };
 
     for (const auto& [quad, texture, blendMode] : quads) {
@@ -188,13 +188,13 @@ void Renderer::submit(std::span<const Prepared> quads, Point corner) {
         for (std::size_t i = 0; i < vertices.size(); ++i) {
             const Point at = quad->corners[i] + corner;
             const Point texel =
-                quad->source.origin + quad->source.size.at(textureCorners[i].x, textureCorners[i].y);
+                quad->source.origin + quad->source.size.at(kTextureCorners[i].x, kTextureCorners[i].y);
             vertices[i] = {{at.x, at.y},
                            {quad->color.r, quad->color.g, quad->color.b, quad->color.a},
                            {std::clamp(texel.x, 0.f, 1.f), std::clamp(texel.y, 0.f, 1.f)}};
         }
-        SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), vertices.size(), triangles.data(),
-                           triangles.size());
+        SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), vertices.size(), kTriangles.data(),
+                           kTriangles.size());
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }

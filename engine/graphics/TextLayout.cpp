@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr std::u32string_view neverStartsLine = U" ,.!?:;)]}%，。、！？：；）】》」』”’…～";
-constexpr std::u32string_view neverEndsLine = U"([{（【《「『“‘￥";
+constexpr std::u32string_view kNeverStartsLine = U" ,.!?:;)]}%，。、！？：；）】》」』”’…～";
+constexpr std::u32string_view kNeverEndsLine = U"([{（【《「『“‘￥";
 
 // Chinese and the other scripts that are written without spaces.
 bool isIdeographic(char32_t character) {
@@ -18,8 +18,8 @@ bool isIdeographic(char32_t character) {
 }
 
 bool canBreakBetween(char32_t before, char32_t after) {
-    if (neverStartsLine.find(after) != std::u32string_view::npos ||
-        neverEndsLine.find(before) != std::u32string_view::npos)
+    if (kNeverStartsLine.find(after) != std::u32string_view::npos ||
+        kNeverEndsLine.find(before) != std::u32string_view::npos)
         return false;
     return before == U' ' || isIdeographic(before) || isIdeographic(after);
 }
@@ -52,7 +52,7 @@ void TextLayout::addParagraph(std::u32string_view paragraph, float wrapWidth) {
 
 std::size_t TextLayout::firstLineLength(std::u32string_view paragraph, float wrapWidth) const {
     // A box made as wide as its text must hold it, rounding or not.
-    constexpr float slack = 0.01f;
+    constexpr float kSlack = 0.01f;
     float width = 0;
     std::size_t lastBreak = 0;
     for (std::size_t i = 0; i < paragraph.size(); ++i) {
@@ -60,7 +60,7 @@ std::size_t TextLayout::firstLineLength(std::u32string_view paragraph, float wra
             lastBreak = i;
         width += widthOf(paragraph.substr(i, 1));
         // Spaces may hang over the edge. A word longer than the line is broken anywhere.
-        if (i > 0 && width > wrapWidth + slack && paragraph[i] != U' ')
+        if (i > 0 && width > wrapWidth + kSlack && paragraph[i] != U' ')
             return lastBreak > 0 ? lastBreak : i;
     }
     return paragraph.size();

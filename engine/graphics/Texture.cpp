@@ -8,15 +8,15 @@
 namespace engine {
 namespace {
 
-constexpr PixelSize placeholderSize{128, 128};
+constexpr PixelSize kPlaceholderSize{128, 128};
 
 Image placeholderImage() {
-    constexpr int square = 16;
-    constexpr Color magenta{255, 0, 255};
-    Image image(placeholderSize);
-    for (int y = 0; y < placeholderSize.height; ++y)
-        for (int x = 0; x < placeholderSize.width; ++x)
-            image.at(x, y) = (x / square + y / square) % 2 == 0 ? magenta : colors::Black;
+    constexpr int kSquare = 16;
+    constexpr Color kMagenta{255, 0, 255};
+    Image image(kPlaceholderSize);
+    for (int y = 0; y < kPlaceholderSize.height; ++y)
+        for (int x = 0; x < kPlaceholderSize.width; ++x)
+            image.at(x, y) = (x / kSquare + y / kSquare) % 2 == 0 ? kMagenta : colors::Black;
     return image;
 }
 
@@ -69,7 +69,7 @@ void TextureCache::reloadAll() {
 }
 
 Ref<Texture> makePlaceholderTexture(std::string_view name) {
-    return makeRef<Texture>(placeholderSize, pictureDensity, placeholderImage, std::string(name));
+    return makeRef<Texture>(kPlaceholderSize, pictureDensity, placeholderImage, std::string(name));
 }
 
 } // namespace engine

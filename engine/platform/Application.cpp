@@ -25,9 +25,9 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 // After a stall, or a suspended machine, the game goes on from where it was instead of leaping ahead.
-constexpr Seconds longestFrame{0.25};
+constexpr Seconds kLongestFrame{0.25};
 
-constexpr int largeBlock = 256 * 1024;
+constexpr int kLargeBlock = 256 * 1024;
 
 Application* currentApplication = nullptr;
 
@@ -39,20 +39,20 @@ public:
         struct sigaction action {};
         action.sa_handler = [](int) { interrupted_ = true; };
         action.sa_flags = SA_RESETHAND | SA_RESTART;
-        for (std::size_t i = 0; i < signals.size(); ++i)
-            sigaction(signals[i], &action, &former_[i]);
+        for (std::size_t i = 0; i < kSignals.size(); ++i)
+            sigaction(kSignals[i], &action, &former_[i]);
     }
     ~InterruptWatch() {
-        for (std::size_t i = 0; i < signals.size(); ++i)
-            sigaction(signals[i], &former_[i], nullptr);
+        for (std::size_t i = 0; i < kSignals.size(); ++i)
+            sigaction(kSignals[i], &former_[i], nullptr);
     }
 
     bool wasInterrupted() const { return interrupted_; }
 
 private:
-    static constexpr std::array signals{SIGINT, SIGTERM};
+    static constexpr std::array kSignals{SIGINT, SIGTERM};
     static inline std::atomic<bool> interrupted_{false};
-    std::array<struct sigaction, signals.size()> former_;
+    std::array<struct sigaction, kSignals.size()> former_;
 };
 
 void runFrames(const InterruptWatch& watch) {
@@ -63,7 +63,7 @@ void runFrames(const InterruptWatch& watch) {
 
     while (!director.hasEnded() && !watch.wasInterrupted()) {
         const auto now = Clock::now();
-        const Seconds elapsed = std::min<Seconds>(now - std::exchange(lastFrame, now), longestFrame);
+        const Seconds elapsed = std::min<Seconds>(now - std::exchange(lastFrame, now), kLongestFrame);
         view.pumpEvents();
         director.advance(static_cast<float>(elapsed.count()));
         if (director.isAnimating() && !director.hasEnded())
@@ -96,7 +96,7 @@ int Application::run() {
     const InterruptWatch watch;
     // Pictures come and go in blocks of megabytes. With a fixed threshold the allocator hands each back to
     // the system; by itself it would raise the threshold and keep them.
-    mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     try {
         View::shared().open();
     } catch (const DisplayError& error) {

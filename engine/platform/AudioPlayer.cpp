@@ -14,10 +14,10 @@
 namespace engine {
 namespace {
 
-constexpr int sampleRate = 44100;
-constexpr int bufferFrames = 1024;
-constexpr int effectChannels = 16;
-constexpr int everyChannel = -1;
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 1024;
+constexpr int kEffectChannels = 16;
+constexpr int kEveryChannel = -1;
 
 float boundedVolume(float volume) {
     return volume > 0 ? std::min(volume, 1.f) : 0;
@@ -42,9 +42,9 @@ public:
     explicit Mixer(AudioOutput output)
         : open_(startSdl(SDL_INIT_AUDIO, SDL_HINT_AUDIODRIVER,
                          output == AudioOutput::Dummy ? "dummy" : nullptr) &&
-                Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) == 0) {
+                Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0) {
         if (open_)
-            Mix_AllocateChannels(effectChannels);
+            Mix_AllocateChannels(kEffectChannels);
     }
 
     ~Mixer() {
@@ -64,7 +64,7 @@ public:
             reportMissingAsset("sound", file);
             return 0;
         }
-        const int channel = Mix_PlayChannel(everyChannel, samples.get(), 0);
+        const int channel = Mix_PlayChannel(kEveryChannel, samples.get(), 0);
         if (channel < 0)
             return 0;
         effects_.at(channel) = {++lastId_, std::move(samples)};
@@ -91,7 +91,7 @@ private:
 
     bool open_;
     // The latest effect of each channel.
-    std::array<Effect, effectChannels> effects_{};
+    std::array<Effect, kEffectChannels> effects_{};
     Owned<Mix_Music, Mix_FreeMusic> music_;
     unsigned lastId_ = 0;
 };
@@ -139,13 +139,13 @@ void AudioPlayer::stopEffect(unsigned id) {
 void AudioPlayer::pauseAllEffects() {
     state_.effectsPaused = true;
     if (mixer_)
-        Mix_Pause(everyChannel);
+        Mix_Pause(kEveryChannel);
 }
 
 void AudioPlayer::resumeAllEffects() {
     state_.effectsPaused = false;
     if (mixer_)
-        Mix_Resume(everyChannel);
+        Mix_Resume(kEveryChannel);
 }
 
 void AudioPlayer::preloadMusic(std::string_view file) {
@@ -192,7 +192,7 @@ void AudioPlayer::setMusicVolume(float volume) {
 void AudioPlayer::setEffectsVolume(float volume) {
     state_.effectsVolume = boundedVolume(volume);
     if (mixer_)
-        Mix_Volume(everyChannel, mixerVolume(state_.effectsVolume));
+        Mix_Volume(kEveryChannel, mixerVolume(state_.effectsVolume));
 }
 
 void AudioPlayer::shutDown() {

@@ -13,11 +13,11 @@
 namespace engine {
 namespace {
 
-constexpr auto timeToFinish = std::chrono::seconds(1);
-constexpr const char* keyAttribute = "key";
+constexpr auto kTimeToFinish = std::chrono::seconds(1);
+constexpr const char* kKeyAttribute = "key";
 
-const SecretSchema schema{
-    APPLICATION_ID ".Credential", SECRET_SCHEMA_NONE, {{keyAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+const SecretSchema kSchema{
+    APPLICATION_ID ".Credential", SECRET_SCHEMA_NONE, {{kKeyAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
 void reportFailure(GError* error) {
     if (!error)
@@ -30,14 +30,15 @@ void reportFailure(GError* error) {
 void writeSecret(const std::string& key, const std::string& secret) {
     GError* error = nullptr;
     const std::string label = APPLICATION_ID " " + key;
-    secret_password_store_sync(&schema, SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr,
-                               &error, keyAttribute, key.c_str(), nullptr);
+    secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr,
+                               &error, kKeyAttribute, key.c_str(), nullptr);
     reportFailure(error);
 }
 
 std::string readSecret(const std::string& key) {
     GError* error = nullptr;
-    gchar* found = secret_password_lookup_sync(&schema, nullptr, &error, keyAttribute, key.c_str(), nullptr);
+    gchar* found =
+        secret_password_lookup_sync(&kSchema, nullptr, &error, kKeyAttribute, key.c_str(), nullptr);
     reportFailure(error);
     std::string secret = found ? found : "";
     secret_password_free(found);
@@ -52,7 +53,7 @@ class CredentialStore::Keyring {
 public:
     ~Keyring() {
         std::unique_lock lock(queue_->mutex);
-        queue_->emptied.wait_for(lock, timeToFinish, [this] { return queue_->jobs.empty(); });
+        queue_->emptied.wait_for(lock, kTimeToFinish, [this] { return queue_->jobs.empty(); });
     }
 
     void enqueue(std::function<void()> job) {

@@ -9,8 +9,8 @@
 namespace engine {
 
 void log(LogPriority priority, std::string_view tag, std::string_view text) {
-    constexpr std::string_view priorityLetters = "DIWE";
-    std::string line{priorityLetters[static_cast<std::size_t>(priority)], '/'};
+    constexpr std::string_view kPriorityLetters = "DIWE";
+    std::string line{kPriorityLetters[static_cast<std::size_t>(priority)], '/'};
     line.append(tag).append(": ").append(text);
     // Text from outside must neither forge a line nor steer the terminal.
     std::ranges::replace_if(

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 // A fault that repeats every frame must not bury the game under boxes; the log has them all.
-constexpr std::size_t mostWaitingMessages = 8;
+constexpr std::size_t kMostWaitingMessages = 8;
 
 struct Message {
     std::string text;
@@ -35,21 +35,21 @@ Messages& messages() {
 }
 
 Ref<Node> makeBox(const Message& message) {
-    constexpr float width = 560;
-    constexpr float margin = 24;
-    constexpr float band = 56;
+    constexpr float kWidth = 560;
+    constexpr float kMargin = 24;
+    constexpr float kBand = 56;
 
     auto text = makeRef<Label>(message.text, 18);
-    text->setDimensions({width - 2 * margin, 0});
-    const Size size{width, text->contentSize().height + 2 * band};
+    text->setDimensions({kWidth - 2 * kMargin, 0});
+    const Size size{kWidth, text->contentSize().height + 2 * kBand};
 
     auto shade = makeRef<ColorLayer>(Color{0, 0, 0, 150});
     auto* panel = shade->add<ColorLayer>({.at = (shade->contentSize() - size).center()}, Color{44, 44, 48});
     panel->setContentSize(size);
-    panel->add<Label>({.at = {width / 2, size.height - band / 2}, .color = Color{232, 193, 112}},
+    panel->add<Label>({.at = {kWidth / 2, size.height - kBand / 2}, .color = Color{232, 193, 112}},
                       message.title, 22);
     panel->addChild(text, {.at = size.center()});
-    panel->add<Label>({.at = {width / 2, band / 2}, .color = Color{160, 160, 160}}, "点击任意位置继续", 15);
+    panel->add<Label>({.at = {kWidth / 2, kBand / 2}, .color = Color{160, 160, 160}}, "点击任意位置继续", 15);
     return shade;
 }
 
@@ -63,7 +63,7 @@ void showMessageBox(std::string_view text, std::string_view title) {
 
     const std::lock_guard lock(messages().mutex);
     auto& waiting = messages().waiting;
-    if (waiting.size() < mostWaitingMessages && std::ranges::count(waiting, message) == 0)
+    if (waiting.size() < kMostWaitingMessages && std::ranges::count(waiting, message) == 0)
         waiting.push_back(std::move(message));
 }
 

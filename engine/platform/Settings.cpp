@@ -18,11 +18,11 @@ namespace {
 using Values = std::map<std::string, std::string, std::less<>>;
 
 // Far more than real settings take. It bounds how deep a damaged file can lead the recursive parser.
-constexpr std::size_t largestFile = 32 * 1024;
+constexpr std::size_t kLargestFile = 32 * 1024;
 
 // <settings><entry key="…" value="…"/>…</settings>
 std::optional<Values> parse(const std::string& text) {
-    if (text.size() > largestFile || text.find("</settings>") == std::string::npos)
+    if (text.size() > kLargestFile || text.find("</settings>") == std::string::npos)
         return std::nullopt;
     TiXmlDocument document;
     document.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);

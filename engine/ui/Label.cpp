@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // A longer text is rasterised more coarsely, to stay within what every graphics card takes.
-constexpr float largestPictureSide = 3800;
+constexpr float kLargestPictureSide = 3800;
 
 } // namespace
 
@@ -67,7 +67,7 @@ void Label::draw(Canvas& canvas, const Transform& transform) {
     const Rect letters = textRect();
     const float density =
         std::min(transform.largestScale(),
-                 largestPictureSide / std::max({letters.size.width, letters.size.height, 1.f}));
+                 kLargestPictureSide / std::max({letters.size.width, letters.size.height, 1.f}));
     if (!(letters.size.width > 0 && density > 0))
         return;
 

@@ -86,11 +86,11 @@ void LabelMenuItem::setColor(Color color) {
 }
 
 void LabelMenuItem::updateLook() {
-    constexpr float pressedScale = 1.2f;
-    constexpr float growTime = 0.1f;
-    const float scale = isSelected() ? pressedScale : 1;
+    constexpr float kPressedScale = 1.2f;
+    constexpr float kGrowTime = 0.1f;
+    const float scale = isSelected() ? kPressedScale : 1;
     label_->stopAllActions();
-    label_->runAction(actions::scaleTo(growTime, scale, scale));
+    label_->runAction(actions::scaleTo(kGrowTime, scale, scale));
     label_->setOpacity(isEnabled() ? 255 : 128);
 }
 

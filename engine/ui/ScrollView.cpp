@@ -8,12 +8,12 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view speedTimer = "drag speed";
+constexpr std::string_view kSpeedTimer = "drag speed";
 // A finger that has moved less than this many points is tapping.
-constexpr float dragThreshold = 6;
+constexpr float kDragThreshold = 6;
 // The share of the finger's way that the content follows beyond its bounds.
-constexpr float overdragShare = 0.4f;
-constexpr float glideTime = 0.5f;
+constexpr float kOverdragShare = 0.4f;
+constexpr float kGlideTime = 0.5f;
 
 } // namespace
 
@@ -48,7 +48,7 @@ bool ScrollView::onTouchBegan(const Touch& touch) {
     grabOffset_ = lastOffset_ = offset();
     velocity_ = {};
     content_->stopAllActions();
-    schedule(speedTimer, 0, [this](float seconds) { measureSpeed(seconds); });
+    schedule(kSpeedTimer, 0, [this](float seconds) { measureSpeed(seconds); });
     return true;
 }
 
@@ -56,12 +56,12 @@ void ScrollView::onTouchMoved(const Touch& touch) {
     if (touchId_ != touch.id)
         return;
     const Point travel = alongDirection(toLocal(touch.location) - toLocal(touch.startLocation));
-    dragged_ = dragged_ || std::hypot(travel.x, travel.y) > dragThreshold;
+    dragged_ = dragged_ || std::hypot(travel.x, travel.y) > kDragThreshold;
     if (!dragged_)
         return;
     const Point wanted = grabOffset_ + travel;
     const Point overdrag = wanted - bounded(wanted);
-    moveContent(wanted - overdrag * (1 - overdragShare));
+    moveContent(wanted - overdrag * (1 - kOverdragShare));
 }
 
 void ScrollView::onTouchEnded(const Touch& touch) {
@@ -86,12 +86,12 @@ void ScrollView::onLeaveStage() {
 
 void ScrollView::onDragEnded() {
     // Slowing down steadily, the content covers half the way that its speed would take it.
-    scrollTo(bounded(offset() + velocity_ * (glideTime / 2)), glideTime);
+    scrollTo(bounded(offset() + velocity_ * (kGlideTime / 2)), kGlideTime);
 }
 
 void ScrollView::endTracking() {
     touchId_.reset();
-    unschedule(speedTimer);
+    unschedule(kSpeedTimer);
 }
 
 void ScrollView::moveContent(Point offset) {

@@ -33,10 +33,10 @@ void Slider::setTouchRange(float least, float most) {
 }
 
 void Slider::setEnabled(bool enabled) {
-    constexpr Color dimmed{140, 140, 140};
+    constexpr Color kDimmed{140, 140, 140};
     enabled_ = enabled;
     for (Node* part : children())
-        part->setColor(enabled ? colors::White : dimmed);
+        part->setColor(enabled ? colors::White : kDimmed);
 }
 
 Point Slider::thumbPosition(float value) const {

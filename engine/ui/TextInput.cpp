@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view caretTimer = "caret";
-constexpr float caretBlinkTime = 0.5f;
+constexpr std::string_view kCaretTimer = "caret";
+constexpr float kCaretBlinkTime = 0.5f;
 
 // The longest end of the text that is no wider than the room.
 std::string_view fittingEnd(std::string_view text, Font& font, float fontSize, float room) {
@@ -70,7 +70,7 @@ bool TextInput::detach() {
         return false;
     InputMethod::shared().attached_ = nullptr;
     InputMethod::shared().announceKeyboardHide({});
-    unschedule(caretTimer);
+    unschedule(kCaretTimer);
     return true;
 }
 
@@ -104,7 +104,7 @@ void TextInput::restartCaret() {
     if (!isAttached())
         return;
     caretLit_ = true;
-    schedule(caretTimer, caretBlinkTime, [this] { caretLit_ = !caretLit_; });
+    schedule(kCaretTimer, kCaretBlinkTime, [this] { caretLit_ = !caretLit_; });
 }
 
 Color TextInput::shownTint() const {

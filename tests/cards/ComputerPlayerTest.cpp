@@ -18,11 +18,11 @@ struct Situation {
 };
 
 // Draws that pick each category of a small-first lead.
-constexpr long NoCategory = 0;
-constexpr long Singles = 15;
-constexpr long Triples = 200;
-constexpr long Straights = 600;
-constexpr long Pairs = 850;
+constexpr long kNoCategory = 0;
+constexpr long kSingles = 15;
+constexpr long kTriples = 200;
+constexpr long kStraights = 600;
+constexpr long kPairs = 850;
 
 // The player under test, whose draws are given in advance, with its two neighbours.
 class Table final : public playerCardsDelegate {
@@ -122,19 +122,19 @@ TEST(ComputerPlayer, LeadsToSuitTheOthersCardCounts) {
         {"AA Q 999 888 43", {Other, 2, 10}, {}, "99988834 AA Q"},
         {"AA 999 888 3", {Other, 2, 10}, {}, "999888 AA 3"},
         // Small-first draws until a category has a group, and keeps the bombs to the end.
-        {"AA K 999 76543", {Self}, {NoCategory, Triples, Pairs, Singles, Straights}, "999AA K 76543"},
-        {"AKQJT 88 77 66", {}, {Straights, Straights}, "887766 AKQJT"},
-        {"Bs 9999 5555 33", {}, {Pairs}, "33 5555 9999 Bs"},
+        {"AA K 999 76543", {Self}, {kNoCategory, kTriples, kPairs, kSingles, kStraights}, "999AA K 76543"},
+        {"AKQJT 88 77 66", {}, {kStraights, kStraights}, "887766 AKQJT"},
+        {"Bs 9999 5555 33", {}, {kPairs}, "33 5555 9999 Bs"},
         // A farmer feeds a partner who is about to go out, even when the landlord is too.
-        {"K 99 4", {Human, 1, 1}, {Pairs}, "4 K 99"},
-        {"KK 99 4", {Other, 10, 2}, {Singles}, "99 KK 4"},
+        {"K 99 4", {Human, 1, 1}, {kPairs}, "4 K 99"},
+        {"KK 99 4", {Other, 10, 2}, {kSingles}, "99 KK 4"},
     };
     for (const auto& [hand, situation, draws, leads] : cases)
         EXPECT_EQ(Table(cardsOf(hand), situation, draws).leadAll(), leads);
 }
 
 TEST(ComputerPlayer, FollowsWithItsLowestGroupThatFits) {
-    constexpr bool FromPartner = true;
+    constexpr bool kFromPartner = true;
     const struct {
         const char* hand;
         const char* last;
@@ -155,13 +155,13 @@ TEST(ComputerPlayer, FollowsWithItsLowestGroupThatFits) {
         {"KKK QQQ 5 3", "444 333", ""},
         {"QJT98 4 3", "99 88 77 66 55", ""},
         // A partner's high cards and triples stand.
-        {"AA 99 4", "QQ", "AA", FromPartner},
-        {"AA 99 4", "KK", "", FromPartner},
-        {"AKQJT 5 3", "KQJT9", "", FromPartner},
-        {"KKK 9 4", "555 3", "", FromPartner},
+        {"AA 99 4", "QQ", "AA", kFromPartner},
+        {"AA 99 4", "KK", "", kFromPartner},
+        {"AKQJT 5 3", "KQJT9", "", kFromPartner},
+        {"KKK 9 4", "555 3", "", kFromPartner},
         // Bombs wait for the last two groups, and then spare nobody.
         {"9999 4 3", "K", ""},
-        {"9999 4", "K", "9999", FromPartner},
+        {"9999 4", "K", "9999", kFromPartner},
         {"9999 4", "99 88 77 66 55", "9999"},
         {"KKKK 5555", "9999", "KKKK"},
         {"Bs 5555", "333", "Bs"},
@@ -170,7 +170,7 @@ TEST(ComputerPlayer, FollowsWithItsLowestGroupThatFits) {
         {"99 888 3", "55", "88", false, {Other, 2, 10}},
         {"K 99 3", "5", "9", false, {Self, 10, 1}},
         {"K 99 3", "5", "K", false, {Self, 1, 10}},
-        {"K 99 3", "5", "K", FromPartner, {Human, 10, 1}},
+        {"K 99 3", "5", "K", kFromPartner, {Human, 10, 1}},
     };
     for (const auto& [hand, last, move, fromPartner, situation] : cases)
         EXPECT_EQ(textOf(Table(cardsOf(hand), situation).move(cardsOf(last), fromPartner)), move)
@@ -202,13 +202,13 @@ TEST(ComputerPlayer, AnswersAnyPlayLegally) {
 
 TEST(ComputerPlayer, WholeGamesEndWithLegalMovesAndNoCardLost) {
     // Every trick takes at least one card, and after each play come at most two passes.
-    constexpr int MostTurns = 54 * 3;
+    constexpr int kMostTurns = 54 * 3;
     ComputerGame game(3);
     for (int round = 0; round < 1000; ++round) {
         SCOPED_TRACE(round);
         auto hands = game.deal();
         for (int turn = 0; !game.isOver(); ++turn) {
-            ASSERT_LT(turn, MostTurns);
+            ASSERT_LT(turn, kMostTurns);
             const unsigned seat = game.seatToMove();
             const CardList last = game.playToBeat();
             const CardList move = game.move();

@@ -41,8 +41,8 @@ TEST(Deal, ASeedFixesEveryCard) {
 }
 
 TEST(Deal, ADrawThatRoundsUpIsAMiss) {
-    constexpr long HighestDraw = 0x7fffffff;
-    EXPECT_EQ(CardShuffle([] { return HighestDraw; }).random(1.0, 4.0), 5);
+    constexpr long kHighestDraw = 0x7fffffff;
+    EXPECT_EQ(CardShuffle([] { return kHighestDraw; }).random(1.0, 4.0), 5);
 
     const auto dealWith = [](RandomSource source) {
         CardShuffle shuffle(std::move(source));
@@ -50,7 +50,7 @@ TEST(Deal, ADrawThatRoundsUpIsAMiss) {
         shuffle.shuffleAndDeal();
         return placesOf(shuffle);
     };
-    const auto everyOtherMisses = [draws = 0]() mutable { return ++draws % 2 ? HighestDraw : lrand48(); };
+    const auto everyOtherMisses = [draws = 0]() mutable { return ++draws % 2 ? kHighestDraw : lrand48(); };
     EXPECT_EQ(dealWith(everyOtherMisses), dealWith(lrand48));
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* secret = "pässwörd 123";
+constexpr const char* kSecret = "pässwörd 123";
 
 // The keyring is found through the environment, once for each process. So each test starts itself again
 // inside the surroundings it needs, and does its checks there.
@@ -45,9 +45,9 @@ TEST_F(CredentialStoreTest, ASecretOutlastsTheRunInTheKeyringAndIsInNoFileOfOurs
         return;
     }
     store.store("password", "stale");
-    store.store("password", secret);
+    store.store("password", kSecret);
     store.reset(true);
-    EXPECT_EQ(load("password"), secret);
+    EXPECT_EQ(load("password"), kSecret);
     EXPECT_EQ(load("other"), "");
     EXPECT_THAT(stage.takeLog(), IsEmpty());
     EXPECT_TRUE(std::filesystem::is_empty(files::dataDirectory()));
@@ -60,13 +60,13 @@ TEST_F(CredentialStoreTest, WithoutAKeyringASecretLastsForTheRun) {
     }
     std::optional<std::string> askedEarlier;
     store.load("password", [&](const std::string& found) { askedEarlier = found; });
-    store.store("password", secret);
-    EXPECT_EQ(load("password"), secret);
+    store.store("password", kSecret);
+    EXPECT_EQ(load("password"), kSecret);
     EXPECT_EQ(load("other"), "");
-    EXPECT_EQ(askedEarlier, secret);
+    EXPECT_EQ(askedEarlier, kSecret);
 
     store.reset(true);
     EXPECT_EQ(load("password"), "");
     for (const auto& line : stage.takeLog())
-        EXPECT_EQ(line.text.find(secret), std::string::npos);
+        EXPECT_EQ(line.text.find(kSecret), std::string::npos);
 }

@@ -20,7 +20,7 @@ MATCHER_P(LooksLike, wanted, "") {
            std::abs(arg.b - wanted.b) <= 3;
 }
 
-constexpr Color Grey{127, 127, 127};
+constexpr Color kGrey{127, 127, 127};
 
 class DrawingTest : public EngineTest {
 protected:
@@ -126,7 +126,7 @@ TEST_F(DrawingTest, RenderTexturesTintAndMaskWithBlendFunctions) {
     stage.show(create<ColorLayer>(Blue));
     stage.show(tinted, {.at = {50, 50}});
     stage.show(result, {.at = {200, 0}});
-    expectColors({{{75, 75}, Grey}, {{75, 25}, Blue}, {{225, 75}, Grey}, {{275, 75}, Blue}});
+    expectColors({{{75, 75}, kGrey}, {{75, 25}, Blue}, {{225, 75}, kGrey}, {{275, 75}, Blue}});
 }
 
 TEST_F(DrawingTest, SheetFramesShowTheirPartAndMissingPicturesAPlaceholder) {
@@ -144,8 +144,8 @@ TEST_F(DrawingTest, SheetFramesShowTheirPartAndMissingPicturesAPlaceholder) {
     stage.show(create<Sprite>(spriteFrame("high.png")), {.at = {200, 50}});
     stage.show(create<Sprite>("none.png"), {.at = {300, 50}});
     stage.show(create<Sprite>("torn.png"), {.at = {400, 50}});
-    constexpr Color magenta{255, 0, 255};
-    expectColors({{{50, 57}, Blue}, {{204, 46}, magenta}, {{304, 46}, magenta}, {{402, 48}, magenta}});
+    constexpr Color kMagenta{255, 0, 255};
+    expectColors({{{50, 57}, Blue}, {{204, 46}, kMagenta}, {{304, 46}, kMagenta}, {{402, 48}, kMagenta}});
     EXPECT_THAT(stage.takeMissingAssets(), ElementsAre("none.plist", "high.png", "none.png", "torn.png"));
 }
 

@@ -19,8 +19,8 @@ protected:
 
 class AudioTest : public testing::Test {
 protected:
-    static constexpr const char* effect = "music/sound/bomb.wav";
-    static constexpr const char* music = "music/sound/music1.wav";
+    static constexpr const char* kEffect = "music/sound/bomb.wav";
+    static constexpr const char* kMusic = "music/sound/music1.wav";
 
     support::Stage stage{{.mixSound = true}};
     AudioPlayer& audio = AudioPlayer::shared();
@@ -86,12 +86,12 @@ TEST_F(SettingsTest, AFailedWriteIsReportedAndTheValueKept) {
 }
 
 TEST_F(AudioTest, PlaysOverlappingEffectsAndMusicThatEndsUnlessLooped) {
-    const unsigned first = audio.playEffect(effect);
+    const unsigned first = audio.playEffect(kEffect);
     EXPECT_NE(first, 0u);
-    EXPECT_GT(audio.playEffect(effect), first);
-    EXPECT_THAT(stage.takeSounds(), ElementsAre(effect, effect));
+    EXPECT_GT(audio.playEffect(kEffect), first);
+    EXPECT_THAT(stage.takeSounds(), ElementsAre(kEffect, kEffect));
 
-    audio.playMusic(files::fullPath(music), true);
+    audio.playMusic(files::fullPath(kMusic), true);
     audio.pauseMusic();
     EXPECT_TRUE(audio.isMusicPlaying());
     audio.playMusic("music/sound/man/3.wav", false);
@@ -101,9 +101,9 @@ TEST_F(AudioTest, PlaysOverlappingEffectsAndMusicThatEndsUnlessLooped) {
 TEST_F(AudioTest, AMissingSoundAndAMissingDeviceAreEachLoggedOnce) {
     setenv("SDL_AUDIODRIVER", "none", 1);
     audio.setOutput(AudioOutput::Device);
-    for (const char* file : {"silence.wav", "silence.wav", effect, effect})
+    for (const char* file : {"silence.wav", "silence.wav", kEffect, kEffect})
         EXPECT_EQ(audio.playEffect(file), 0u);
-    audio.playMusic(music, true);
+    audio.playMusic(kMusic, true);
     unsetenv("SDL_AUDIODRIVER");
 
     EXPECT_TRUE(audio.isMusicPlaying());

@@ -97,7 +97,7 @@ TEST_F(Forms, RetrievalConnectsSendsTheFieldsAndClosesOnlyOnSuccess) {
     answerWith(1);
     game.tapPicture("next_action_1.png");
     closeDialog("操作成功，确认邮件将在稍后送达.如果输入邮箱与预留邮箱不同,将无法收到邮件");
-    EXPECT_EQ(game.sceneName(), support::Game::blankScene);
+    EXPECT_EQ(game.sceneName(), support::Game::kBlankScene);
 
     const auto sent = requests<CFindPassWord>();
     ASSERT_EQ(sent.size(), 2u);

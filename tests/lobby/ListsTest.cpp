@@ -18,7 +18,7 @@ protected:
     void show(std::unique_ptr<TableDataSource> rows) {
         source = std::move(rows);
         game.start();
-        addWidePage(game.scene())->add<TableView>({}, source.get(), WidePage::designSize);
+        addWidePage(game.scene())->add<TableView>({}, source.get(), WidePage::kDesignSize);
         game.step();
     }
 

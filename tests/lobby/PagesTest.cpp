@@ -84,7 +84,7 @@ TEST_F(Pages, SigningOutTellsTheServerAndReturnsToTheBottomScene) {
     UserData::datashared()->SetLoged(true);
     game.open(SceneNames::SetUp);
     game.tapPicture("login_logout_btn.png");
-    game.settleOn(support::Game::blankScene);
+    game.settleOn(support::Game::kBlankScene);
     EXPECT_TRUE(game.waitUntil([&] { return peer.received<CLogout>().size() == 1; }));
     EXPECT_FALSE(ZQServerProxy::shared()->isConnected());
     EXPECT_FALSE(UserData::datashared()->GetLoged());
@@ -108,7 +108,7 @@ TEST_F(Pages, LoadingWithoutAUsableNameReturnsToTheSceneBelow) {
                                             {makeRef<String>("NoScene"), "loadingTextWithSceneName"}}) {
         game.open(SceneNames::Loading, context);
         game.advance(1.5f);
-        EXPECT_EQ(game.sceneName(), support::Game::blankScene);
+        EXPECT_EQ(game.sceneName(), support::Game::kBlankScene);
         EXPECT_THAT(game.takeMessageBoxes(),
                     ElementsAre(testing::Field(&support::MessageBox::text, HasSubstr(function))));
     }

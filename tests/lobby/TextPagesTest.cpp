@@ -32,7 +32,7 @@ TEST(TextPages, ShowTheirTextsApartAndInTheWindowUntilTheBackKey) {
 
         game.pressBack();
         game.finishTransition();
-        EXPECT_EQ(game.sceneName(), support::Game::blankScene);
+        EXPECT_EQ(game.sceneName(), support::Game::kBlankScene);
         EXPECT_EQ(game.liveNodes(), nodes) << name;
     }
 }

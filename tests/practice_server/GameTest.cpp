@@ -15,7 +15,7 @@ namespace {
 // Seat 0 is landlord, as nobody calls.
 Game gameOf(const PerSeat<std::string_view>& hands) {
     Game game(Deal{{cardsOf(hands[0]), cardsOf(hands[1]), cardsOf(hands[2])}});
-    for (const int seat : allSeats)
+    for (const int seat : kAllSeats)
         game.bid(seat, false);
     return game;
 }
@@ -106,15 +106,15 @@ TEST(BooksTest, WinnersPayTheCommissionRoundedUp) {
 }
 
 TEST(DealerTest, DealsTheWholeDeckSortedAndEvenly) {
-    constexpr int deals = 2000;
+    constexpr int kDeals = 2000;
     Dealer dealer(1);
     PerSeat<int> rockets{}, firstBids{};
-    for (int round = 0; round < deals; ++round) {
+    for (int round = 0; round < kDeals; ++round) {
         const Deal deal = dealer.deal();
         std::set<std::string> deck;
         for (const Card& card : deal.landlordCards)
             deck.insert(card.description());
-        for (const int seat : allSeats) {
+        for (const int seat : kAllSeats) {
             const CardList& hand = deal.hands[seat];
             ASSERT_EQ(hand.size(), 17u);
             ASSERT_TRUE(std::ranges::is_sorted(hand, std::greater(), &Card::getPoint));
@@ -127,7 +127,7 @@ TEST(DealerTest, DealsTheWholeDeckSortedAndEvenly) {
     }
     // A hand holds both jokers in 17/54 * 16/53 of the deals, which is 190 of these.
     EXPECT_THAT(rockets, Each(AllOf(Gt(140), Lt(240))));
-    EXPECT_THAT(firstBids, Each(Gt(deals / 4)));
+    EXPECT_THAT(firstBids, Each(Gt(kDeals / 4)));
 }
 
 TEST(DealerTest, RepeatsItselfOnlyWithASeed) {

@@ -10,8 +10,8 @@ using namespace std::chrono_literals;
 namespace {
 
 // Those of the first room.
-constexpr int baseCoins = 20;
-constexpr int entryCoins = 200;
+constexpr int kBaseCoins = 20;
+constexpr int kEntryCoins = 200;
 
 class TableTest : public ServerFixture {
 protected:
@@ -138,7 +138,7 @@ TEST_F(TableTest, ALandlordWhoLeavesPaysDoubleAndTheOthersPlayOn) {
     landlord.send(request);
 
     for (SocketPlayer* farmer : {&after(landlord), &after(after(landlord))}) {
-        EXPECT_EQ(farmer->await<CSLeaveRoom>().minusbeancount(), 6u * baseCoins);
+        EXPECT_EQ(farmer->await<CSLeaveRoom>().minusbeancount(), 6u * kBaseCoins);
         expectPanelToMatchTheBooks(*farmer);
     }
     std::erase(people, &landlord);
@@ -163,13 +163,13 @@ TEST_F(TableTest, EveryWayOfDroppingOutOfAGameIsAnEscape) {
         deal();
         dropOut(escaper);
         EXPECT_EQ(people[0]->await<CSLeaveRoom>().other(), "Bad");
-        EXPECT_EQ(server().coins("escaper"), coins -= 3 * baseCoins);
+        EXPECT_EQ(server().coins("escaper"), coins -= 3 * kBaseCoins);
     }
 
     people.pop_back();
     deal();
     server().cutConnections();
-    EXPECT_EQ(server().coins(identity(0)), people[0]->table.coins[0] - 3 * baseCoins);
+    EXPECT_EQ(server().coins(identity(0)), people[0]->table.coins[0] - 3 * kBaseCoins);
     EXPECT_THROW(people[0]->await<SGameOver>(), std::runtime_error);
 }
 
@@ -182,20 +182,20 @@ TEST_F(TableTest, SilentPeopleArePlayedForAndToldOfIt) {
         EXPECT_TRUE(person->await<SGameOver>().isdzy());
         EXPECT_EQ(person->game.landlord, firstBidder);
         EXPECT_EQ(person->game.hand.size(), person->table.seat == firstBidder ? 0u : 17u);
-        EXPECT_EQ(person->game.settledStake, 2 * baseCoins) << "a spring";
+        EXPECT_EQ(person->game.settledStake, 2 * kBaseCoins) << "a spring";
         expectPanelToMatchTheBooks(*person);
     }
 }
 
 TEST_F(TableTest, WhoeverFallsBelowTheEntryCoinsIsSentAwayWithoutDisturbingTheResult) {
-    config.startingCoins = entryCoins;
+    config.startingCoins = kEntryCoins;
     seatPeople(3);
     everyone(&SocketPlayer::playGame);
 
     SocketPlayer* winner = nullptr;
     for (SocketPlayer* person : people) {
         expectPanelToMatchTheBooks(*person);
-        if (person->table.coins[person->table.seat] < entryCoins) {
+        if (person->table.coins[person->table.seat] < kEntryCoins) {
             EXPECT_EQ(person->await<SCallCToLeaveGame>().said(), 2u);
         } else {
             EXPECT_THAT(unread(*person), IsEmpty());

@@ -56,22 +56,22 @@ protected:
 
 TEST_F(Hand, CardsArriveOneByOneSortedAndSpreadOut) {
     hand().dealCards(HandCards(cardsOf("3456789TJQKA2sB34")));
-    stage.advance(0.88F);
+    stage.advance(0.88f);
     EXPECT_EQ(placeOf(7).y, 0);
     EXPECT_EQ(placeOf(9), Point(361.5, -200));
-    stage.advance(1.1F);
+    stage.advance(1.1f);
     EXPECT_EQ(player.hand(), "Bs2AKQJT987654433");
-    expectRow(0, 761.5F / 16);
+    expectRow(0, 761.5f / 16);
     EXPECT_THAT(stage.takeSounds(), ElementsAre("music/sound/fapai.wav"));
 }
 
 TEST_F(Hand, OneTouchTogglesACardOnceEvenIfItWobbles) {
     deal();
     const Point spot = player.spotOnCard(2);
-    for (const float wobble : {0.F, 1.F, 5.F, 9.F}) {
+    for (const float wobble : {0.f, 1.f, 5.f, 9.f}) {
         for (const std::string_view selection : {"K", ""}) {
             stage.drag(spot, spot + Point(wobble, 0), wobble > 0 ? 2 : 0);
-            stage.advance(0.1F);
+            stage.advance(0.1f);
             EXPECT_EQ(player.selection(), selection) << wobble;
             EXPECT_EQ(placeOf(2).y, selection.empty() ? 0 : 40);
         }
@@ -107,7 +107,7 @@ TEST_F(Hand, BlockedHandIgnoresPickingButATapAboveStillLowersIt) {
 }
 
 TEST_F(Hand, LandlordCardsSettleTheRowWhateverIsStillMoving) {
-    for (const float dealtFor : {0.5F, 2.F}) {
+    for (const float dealtFor : {0.5f, 2.f}) {
         hand().dealCards(HandCards(cardsOf("2AKQJT98765443333")));
         stage.advance(dealtFor);
         if (dealtFor > 1)
@@ -116,7 +116,7 @@ TEST_F(Hand, LandlordCardsSettleTheRowWhateverIsStillMoving) {
         stage.advance(2);
         EXPECT_EQ(player.hand(), "B2AAKQJT987655443333");
         EXPECT_EQ(player.selection(), "");
-        expectRow(0, 761.5F / 19);
+        expectRow(0, 761.5f / 19);
         // Each card lies on the one before it.
         EXPECT_TRUE(std::ranges::is_sorted(stage.findAll<RoomCardView>(), {},
                                            [](const RoomCardView* view) { return view->position().x; }));
@@ -128,7 +128,7 @@ TEST_F(Hand, CardsMayBePlayedOrDroppedFromUnderAFinger) {
     sweep({0, 1, 2});
     hand().playCards(cardsOf("KB"));
     EXPECT_THAT(stage.takeMessageBoxes(), SizeIs(1)) << "the hand holds no joker";
-    expectRow(72.75F, 56);
+    expectRow(72.75f, 56);
     stage.moveTo(player.spotOnCard(1));
     stage.lift(player.spotOnCard(1));
     EXPECT_EQ(player.selection(), "2A");

@@ -87,9 +87,9 @@ TEST_F(TableItems, EachSpecialPlayHasItsAnimationAndLeavesNothingBehind) {
         Point place;
         float duration;
     } cases[] = {
-        {CCardJudge::Straight, {"staright02.png"}, {400, 240}, 1.2F},
+        {CCardJudge::Straight, {"staright02.png"}, {400, 240}, 1.2f},
         {CCardJudge::AirplaneWithPairs, {"plan_9.png", "plan_2.png"}, {456, 288}, 1},
-        {CCardJudge::Rocket, {"bomb_anim_6.png"}, {400, 240}, 1.2F},
+        {CCardJudge::Rocket, {"bomb_anim_6.png"}, {400, 240}, 1.2f},
     };
     RoomCardAnimation* animation = stage.show(RoomCardAnimation::create());
     animation->playAnimationZQ(CCardJudge::PairStraight);
@@ -97,20 +97,20 @@ TEST_F(TableItems, EachSpecialPlayHasItsAnimationAndLeavesNothingBehind) {
 
     for (const auto& [type, halfway, place, duration] : cases) {
         animation->playAnimationZQ(type);
-        stage.advance(0.56F);
+        stage.advance(0.56f);
         ASSERT_THAT(pictures(), ElementsAreArray(halfway));
         const Sprite* shown = stage.findPicture(halfway.front());
         EXPECT_NEAR(shown->position().x, place.x, 15);
         EXPECT_NEAR(shown->position().y, place.y, 0.01);
         EXPECT_EQ(shown->scaleX(), type == CCardJudge::Straight ? 2 : 1);
-        stage.advance(duration - 0.5F);
+        stage.advance(duration - 0.5f);
         EXPECT_THAT(pictures(), IsEmpty());
     }
 
     animation->playAnimationZQ(CCardJudge::Straight);
     stage.advance(1);
     animation->playAnimationZQ(CCardJudge::Straight);
-    stage.advance(0.3F);
+    stage.advance(0.3f);
     EXPECT_THAT(pictures(), ElementsAre("staright01.png"));
 }
 

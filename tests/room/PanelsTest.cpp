@@ -22,7 +22,7 @@ protected:
 
     // The chat button is the table's one control that works at any time.
     bool tableTakesTouches() {
-        player.press(support::buttons::Chat);
+        player.press(support::buttons::kChat);
         return stage.findPicture("room_chat_bg2.png");
     }
 
@@ -36,12 +36,12 @@ protected:
 
 class PlayerCardTest : public PanelTest {
 protected:
-    static constexpr Point OnCard{400, 180};
-    static constexpr Point BesideCard{60, 240};
+    static constexpr Point kOnCard{400, 180};
+    static constexpr Point kBesideCard{60, 240};
 
     PlayerCardTest() {
         const char* names[] = {"我", "一个特别特别特别长的名字", "上家"};
-        for (const int seat : AllSeats) {
+        for (const int seat : kAllSeats) {
             card().setUserName(names[seat], seat);
             card().setUserSex(seat == NextSeat ? "女" : "男", seat);
             card().setUserGold(std::to_string(7000 + seat), seat);
@@ -71,10 +71,10 @@ TEST_F(PlayerCardTest, ATabShowsItsSeatsPageAndEmptyingASeatLeavesTheOthers) {
 }
 
 TEST_F(PlayerCardTest, ClosesOnlyOnATouchWhollyBesideItOrTheBackKey) {
-    stage.drag(OnCard, BesideCard);
-    stage.drag(BesideCard, OnCard);
+    stage.drag(kOnCard, kBesideCard);
+    stage.drag(kBesideCard, kOnCard);
     EXPECT_TRUE(isOpen());
-    stage.tap(BesideCard);
+    stage.tap(kBesideCard);
     EXPECT_FALSE(isOpen());
 
     table()->showUserInfoInGame();

@@ -16,7 +16,7 @@ namespace {
 class ResultPanels : public support::TableFixture, public testing::Test {
 protected:
     ResultPanels() {
-        pushTable(RoomScene::Online, 50, 0.05F);
+        pushTable(RoomScene::Online, 50, 0.05f);
         waitForTable();
         ResultRows rows{resultRow("甲", false, false, 1000), resultRow("乙", true, false, 150),
                         resultRow("丙", false, false, 7)};
@@ -49,7 +49,7 @@ TEST_F(ResultPanels, SettlementTakesTheCommissionAndBooksTheTotals) {
     EXPECT_EQ(table()->threeRoomLogic->otherUsers[1].ibean, 102);
 
     // The panel alone gets the touch, even over a button.
-    player.press(support::buttons::Trusteeship);
+    player.press(support::buttons::kTrusteeship);
     EXPECT_FALSE(player.seesResult());
     EXPECT_FALSE(table()->threeRoomLogic->isTrusteeshipCard());
 }
@@ -71,7 +71,7 @@ TEST_F(ResultPanels, EscapeChargesNoCommissionAndShowsNothingOfAnEarlierGame) {
     ZQSceneManager::shared()->notifyDidEnterBackground();
     player.closeResult();
     EXPECT_FALSE(player.seesResult());
-    player.press(support::buttons::Trusteeship);
+    player.press(support::buttons::kTrusteeship);
     EXPECT_TRUE(table()->threeRoomLogic->isTrusteeshipCard());
 }
 
@@ -79,7 +79,7 @@ TEST_F(ResultPanels, APlayerWhoWasPutOutIsToldAfterTheResultAndLeaves) {
     table()->threeRoomLogic->kicked = true;
     table()->addSettlemenLayer();
     player.closeResult();
-    stage.advance(0.2F);
+    stage.advance(0.2f);
     EXPECT_TRUE(stage.findLabel("由于金币不足，您已被踢出此房间！"));
     stage.tap(stage.find<engine::MenuItem>());
     EXPECT_TRUE(waitForLobby());

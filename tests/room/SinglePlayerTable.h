@@ -9,8 +9,8 @@
 #include <cstdlib>
 
 // Hands of 17 on which a computer player bids 0, 1, 2 and 3 points. The weakest beats no bomb or straight.
-inline constexpr std::array<std::string_view, 4> HandWorth{"AAKKQQTT997766443", "22AAKKQQTT9977664",
-                                                           "BsAAKKQQTT9977664", "Bs22AAKKQQTT99776"};
+inline constexpr std::array<std::string_view, 4> kHandWorth{"AAKKQQTT997766443", "22AAKKQQTT9977664",
+                                                            "BsAAKKQQTT9977664", "Bs22AAKKQQTT99776"};
 
 // The single-player table with a deal of the test's choice.
 class SinglePlayerTable : public support::TableFixture, public testing::Test {
@@ -18,8 +18,8 @@ protected:
     struct Deal {
         std::string_view own = "2AKQJT98765443333";
         std::string_view bottom = "K95";
-        std::string_view next = HandWorth[0];
-        std::string_view previous = HandWorth[0];
+        std::string_view next = kHandWorth[0];
+        std::string_view previous = kHandWorth[0];
         SeatIndex firstBidder = OwnSeat;
     };
 
@@ -37,7 +37,7 @@ protected:
 
     void openAsLandlord(const Deal& deal) {
         open(deal);
-        bid(support::buttons::ThreePoints);
+        bid(support::buttons::kThreePoints);
         waitForOwnTurn();
     }
 
@@ -56,7 +56,7 @@ protected:
 
     void leave() {
         stage.pressBack();
-        stage.advance(0.2F);
+        stage.advance(0.2f);
         stage.tap(stage.find<engine::MenuItem>());
         ASSERT_TRUE(waitForLobby());
     }
@@ -66,7 +66,7 @@ private:
         long seed = 0;
         do
             srand48(++seed);
-        while (lrand48() % SeatCount != seat);
+        while (lrand48() % kSeatCount != seat);
         srand48(seed);
     }
 };

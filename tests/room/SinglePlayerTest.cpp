@@ -18,12 +18,12 @@ using testing::Not;
 
 namespace {
 
-constexpr engine::Rect Window{0, 0, 800, 480};
+constexpr engine::Rect kWindow{0, 0, 800, 480};
 
 class SinglePlayer : public SinglePlayerTable {
 protected:
     int landlord() const {
-        for (const SeatIndex seat : AllSeats)
+        for (const SeatIndex seat : kAllSeats)
             if (table()->seatDisplay(seat)->getIsLandlord())
                 return seat;
         return -1;
@@ -32,19 +32,19 @@ protected:
     // The seats, each seat's play, the bid sign and every action button are on screen and apart.
     void expectNothingCovered() {
         std::vector<engine::Rect> boxes;
-        for (const SeatIndex seat : AllSeats) {
+        for (const SeatIndex seat : kAllSeats) {
             boxes.push_back(table()->seatDisplay(seat)->worldBox());
             if (const auto& shown = table()->handForLayers[seat]->children(); !shown.empty())
                 boxes.push_back(shown.front()->worldBox().united(shown.back()->worldBox()));
         }
-        for (const auto picture : {Play, Pass, Prompt, OnePoint, TwoPoints, ThreePoints, NoCall})
+        for (const auto picture : {kPlay, kPass, kPrompt, kOnePoint, kTwoPoints, kThreePoints, kNoCall})
             if (const engine::Node* button = player.button(picture))
                 boxes.push_back(button->worldBox());
         if (const engine::Node* sign = table()->childByTag(111))
             boxes.push_back(sign->worldBox());
 
         for (auto box = boxes.begin(); box != boxes.end(); ++box) {
-            EXPECT_TRUE(Window.contains(box->origin) && Window.contains({box->maxX(), box->maxY()}));
+            EXPECT_TRUE(kWindow.contains(box->origin) && kWindow.contains({box->maxX(), box->maxY()}));
             for (auto other = boxes.begin(); other != box; ++other)
                 EXPECT_FALSE(box->intersects(*other)) << testing::PrintToString(std::pair(*box, *other));
         }
@@ -54,12 +54,12 @@ protected:
     int playGame(std::string_view bidButton) {
         int winner = -1;
         const auto isOver = [&] {
-            if (player.canPress(NoCall))
-                player.press(player.canPress(bidButton) ? bidButton : NoCall);
+            if (player.canPress(kNoCall))
+                player.press(player.canPress(bidButton) ? bidButton : kNoCall);
             else if (player.isOwnTurn())
                 player.followPrompt();
             expectNothingCovered();
-            for (const SeatIndex seat : AllSeats)
+            for (const SeatIndex seat : kAllSeats)
                 if (player.cardsLeft(seat) == 0)
                     winner = seat;
             return winner >= 0 || HasFailure();
@@ -80,8 +80,9 @@ TEST_F(SinglePlayer, SeededGamesRunOneAfterAnotherAndLeaveNothingBehind) {
     waitForTable();
 
     std::set<int> landlords;
-    for (const auto bidButton : {NoCall, NoCall, ThreePoints, NoCall, OnePoint, NoCall, TwoPoints, NoCall}) {
-        for (const SeatIndex seat : AllSeats)
+    for (const auto bidButton :
+         {kNoCall, kNoCall, kThreePoints, kNoCall, kOnePoint, kNoCall, kTwoPoints, kNoCall}) {
+        for (const SeatIndex seat : kAllSeats)
             EXPECT_EQ(player.cardsLeft(seat), 17);
         EXPECT_EQ(landlord(), -1);
 
@@ -115,16 +116,16 @@ TEST_F(SinglePlayer, HighestBidderBecomesLandlord) {
         int landlord;
         std::string_view multiplier;
     } cases[] = {
-        {PreviousSeat, NoCall, 0, 0, PreviousSeat, "1"}, // nobody calls: the first bidder it is
-        {OwnSeat, TwoPoints, 0, 2, OwnSeat, "2"},        // an equal bid is no bid
-        {OwnSeat, OnePoint, 2, 1, NextSeat, "2"},
-        {PreviousSeat, TwoPoints, 3, 1, NextSeat, "3"},
+        {PreviousSeat, kNoCall, 0, 0, PreviousSeat, "1"}, // nobody calls: the first bidder it is
+        {OwnSeat, kTwoPoints, 0, 2, OwnSeat, "2"},        // an equal bid is no bid
+        {OwnSeat, kOnePoint, 2, 1, NextSeat, "2"},
+        {PreviousSeat, kTwoPoints, 3, 1, NextSeat, "3"},
         {NextSeat, "", 3, 3, NextSeat, "3"}, // three points end the bidding
     };
     for (const auto& game : cases) {
         SCOPED_TRACE(&game - cases);
-        open({.next = HandWorth[game.nextWorth],
-              .previous = HandWorth[game.previousWorth],
+        open({.next = kHandWorth[game.nextWorth],
+              .previous = kHandWorth[game.previousWorth],
               .firstBidder = game.first});
         if (!game.ownBid.empty())
             bid(game.ownBid);
@@ -137,20 +138,20 @@ TEST_F(SinglePlayer, HighestBidderBecomesLandlord) {
 }
 
 TEST_F(SinglePlayer, BiddingOffersOnlyHigherBidsAndKeepsTheHandLocked) {
-    open({.previous = HandWorth[2], .firstBidder = PreviousSeat});
-    ASSERT_TRUE(stage.advanceUntil([&] { return player.canPress(NoCall); }));
+    open({.previous = kHandWorth[2], .firstBidder = PreviousSeat});
+    ASSERT_TRUE(stage.advanceUntil([&] { return player.canPress(kNoCall); }));
     EXPECT_TRUE(stage.findPicture("room_hud_point2.png"));
-    EXPECT_FALSE(player.canPress(OnePoint) || player.canPress(TwoPoints));
+    EXPECT_FALSE(player.canPress(kOnePoint) || player.canPress(kTwoPoints));
     player.pick("A");
     EXPECT_EQ(player.selection(), "");
     EXPECT_THAT(stage.texts(), IsSupersetOf({"本地玩家", "电脑玩家1", "电脑玩家2", "20"}));
     EXPECT_THAT(stage.texts(), Not(Contains("test1010")));
 
-    player.press(ThreePoints);
+    player.press(kThreePoints);
     waitForOwnTurn();
     EXPECT_EQ(player.hand(), "2AKKQJT9987655443333");
     EXPECT_EQ(stage.findAll<RoomCardView>().size(), 23U);
-    stage.advance(1.1F);
+    stage.advance(1.1f);
     EXPECT_FALSE(stage.findPicture("room_hud_point3.png"));
 }
 
@@ -161,11 +162,11 @@ TEST_F(SinglePlayer, BombsDoubleTheStakeAndAnUnansweredGameIsASpring) {
         {"Bs", "6"}, {"2222", "12"}, {"AAAA", "24"}, {"KKKK", "48"}, {"QQQQ", "96"}, {"JJ", "96"}};
     for (const auto& [cards, multiplier] : plays) {
         waitForOwnTurn();
-        EXPECT_FALSE(player.canPress(Pass));
+        EXPECT_FALSE(player.canPress(kPass));
         player.play(cards);
         EXPECT_EQ(player.multiplier(), multiplier);
         // The clearing of the last trick, which was still due, spares the new lead.
-        stage.advance(0.7F);
+        stage.advance(0.7f);
         EXPECT_EQ(player.playedAt(OwnSeat), cards);
     }
     EXPECT_THAT(stage.takeSounds(), IsSupersetOf({"music/sound/man/wangzha.wav", "music/sound/bomb.wav",
@@ -186,7 +187,7 @@ TEST_F(SinglePlayer, BombsDoubleTheStakeAndAnUnansweredGameIsASpring) {
 
 TEST_F(SinglePlayer, AFollowMustBeOfTheSameKindAndHigher) {
     openAsLandlord({.own = "KKKKQJT9887654433", .bottom = "765", .next = "22AAAQQQJJJ987654"});
-    player.press(Play);
+    player.press(kPlay);
     player.play("K3");
     EXPECT_EQ(player.selection(), "K3");
     stage.tap({400, 240});
@@ -202,29 +203,29 @@ TEST_F(SinglePlayer, AFollowMustBeOfTheSameKindAndHigher) {
     }
 
     for (const auto suggestion : {"T98765", "JT9876", "QJT987", "KQJT98", "KKKK", "T98765"}) {
-        player.press(Prompt);
+        player.press(kPrompt);
         EXPECT_EQ(player.selection(), suggestion);
     }
-    player.press(Play);
+    player.press(kPlay);
     EXPECT_EQ(player.playedAt(OwnSeat), "T98765");
     EXPECT_EQ(player.cardsLeft(OwnSeat), 8);
 }
 
 TEST_F(SinglePlayer, PromptLeadsTheLowestCardAndPassesWhenNothingBeatsTheTable) {
     openAsLandlord({.own = "QQJJTT99886655443", .bottom = "Q33", .next = "22AAKKQQTT9977664"});
-    player.press(Prompt);
+    player.press(kPrompt);
     EXPECT_EQ(player.selection(), "3");
     stage.tap({400, 240});
     player.play("QQ");
     waitForOwnTurn();
-    player.press(Prompt);
+    player.press(kPrompt);
     EXPECT_EQ(player.playedAt(OwnSeat), "pass");
     EXPECT_FALSE(player.isOwnTurn());
 }
 
 TEST_F(SinglePlayer, BackKeyAsksBeforeLeavingAndOnlyOnceTheTableIsComplete) {
     RoomScene* opening = pushTable(RoomScene::SinglePlayer);
-    stage.advance(0.5F);
+    stage.advance(0.5f);
     stage.pressBack();
     opening->addHandForLayer(RoomCardView::create({Card::Spade, Card::Ace}), NextSeat);
     opening->removeAllHandForLayer();
@@ -236,7 +237,7 @@ TEST_F(SinglePlayer, BackKeyAsksBeforeLeavingAndOnlyOnceTheTableIsComplete) {
     stage.pressBack();
     EXPECT_FALSE(waitForLobby());
 
-    player.press(Trusteeship);
+    player.press(kTrusteeship);
     EXPECT_TRUE(stage.findLabel("单机游戏不能开启托管！"));
     stage.tap({10, 10});
     leave();
@@ -244,7 +245,7 @@ TEST_F(SinglePlayer, BackKeyAsksBeforeLeavingAndOnlyOnceTheTableIsComplete) {
 
 TEST_F(SinglePlayer, ComingBackOnStageKeepsTheDealAndTheLockedHand) {
     open({});
-    stage.advance(1.5F);
+    stage.advance(1.5f);
     ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneNames::Hall, nullptr);
     stage.finishTransition();
     ZQSceneManager::shared()->popSceneWithContext(nullptr);

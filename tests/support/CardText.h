@@ -9,7 +9,7 @@
 #include <vector>
 
 // Cards as text, one letter each: T is the ten, s the small joker and B the big one.
-inline constexpr std::string_view PointLetters = "3456789TJQKA2sB";
+inline constexpr std::string_view kPointLetters = "3456789TJQKA2sB";
 
 // The cards in the order written; spaces are skipped. The cards of a point run from spade to diamond.
 inline CardList cardsOf(std::string_view text) {
@@ -18,7 +18,7 @@ inline CardList cardsOf(std::string_view text) {
     for (const char letter : text) {
         if (letter == ' ')
             continue;
-        const int point = Card::Three + static_cast<int>(PointLetters.find(letter));
+        const int point = Card::Three + static_cast<int>(kPointLetters.find(letter));
         cards.emplace_back(point >= Card::SmallJoker ? Card::Diamond : Card::Spade - seen[letter]++ % 4,
                            point);
     }
@@ -28,7 +28,7 @@ inline CardList cardsOf(std::string_view text) {
 inline std::string textOf(const CardList& cards) {
     std::string text;
     for (const Card& card : cards)
-        text += PointLetters.at(card.getPoint() - Card::Three);
+        text += kPointLetters.at(card.getPoint() - Card::Three);
     return text;
 }
 

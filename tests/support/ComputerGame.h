@@ -10,12 +10,12 @@
 // Three computer players who deal, bid and play in memory, game after game from one seed.
 class ComputerGame {
 public:
-    static constexpr unsigned Seats = CardShuffle::kHands;
+    static constexpr unsigned kSeats = CardShuffle::kHands;
 
     explicit ComputerGame(unsigned seed) : generator(seed) {
-        for (unsigned seat = 0; seat < Seats; ++seat) {
-            views[seat].next = &players[(seat + 1) % Seats];
-            views[seat].previous = &players[(seat + 2) % Seats];
+        for (unsigned seat = 0; seat < kSeats; ++seat) {
+            views[seat].next = &players[(seat + 1) % kSeats];
+            views[seat].previous = &players[(seat + 2) % kSeats];
             players[seat].setDelegate(&views[seat]);
         }
     }
@@ -23,13 +23,13 @@ public:
     ComputerGame& operator=(const ComputerGame&) = delete;
 
     // Starts a game and returns the hands, the landlord's with his three cards.
-    std::array<CardList, Seats> deal() {
+    std::array<CardList, kSeats> deal() {
         CardShuffle shuffle(source());
         shuffle.shuffleAndDeal();
 
-        std::array<CardList, Seats> hands;
+        std::array<CardList, kSeats> hands;
         landlord = 0;
-        for (unsigned seat = 0; seat < Seats; ++seat) {
+        for (unsigned seat = 0; seat < kSeats; ++seat) {
             hands[seat] = shuffle.getPlayerCard(seat);
             players[seat].DistributionalPointCount(hands[seat]);
             if (players[seat].strength > players[landlord].strength)
@@ -37,7 +37,7 @@ public:
         }
         appendCards(hands[landlord], shuffle.getPlayerCard(CardShuffle::kBottom));
         sortByPoint(hands[landlord]);
-        for (unsigned seat = 0; seat < Seats; ++seat) {
+        for (unsigned seat = 0; seat < kSeats; ++seat) {
             players[seat].setLandlord(seat == landlord);
             players[seat].init(hands[seat]);
         }
@@ -54,7 +54,7 @@ public:
             last = play;
             lastSeat = turn;
         }
-        turn = (turn + 1) % Seats;
+        turn = (turn + 1) % kSeats;
         if (turn == lastSeat)
             last.clear();
         return play;
@@ -81,8 +81,8 @@ private:
     }
 
     std::mt19937 generator;
-    std::array<CardAdvAI, Seats> players{CardAdvAI(source()), CardAdvAI(source()), CardAdvAI(source())};
-    std::array<View, Seats> views;
+    std::array<CardAdvAI, kSeats> players{CardAdvAI(source()), CardAdvAI(source()), CardAdvAI(source())};
+    std::array<View, kSeats> views;
     unsigned landlord = 0;
     unsigned turn = 0;
     unsigned lastSeat = 0;

@@ -41,7 +41,7 @@ Game::Game(StageOptions options) : Stage(options) {
     host() = {};
     UserData::setRefreshUserDataFlag(false);
     useServer(kClosedPort);
-    addScene<BlankScene>(blankScene);
+    addScene<BlankScene>(kBlankScene);
 }
 
 void Game::launch(uint16_t serverPort) {
@@ -56,7 +56,7 @@ void Game::start() {
     launchApplication();
 
     // The logo is replaced before its first frame, so it never connects.
-    ZQSceneManager::shared()->changeSceneWithNameAndContext(blankScene, nullptr);
+    ZQSceneManager::shared()->changeSceneWithNameAndContext(kBlankScene, nullptr);
     ZQProtoDispatcher::shared()->startDispatch();
     ZQErrorDispatcher::shared()->startDispatch();
     ZQKeypadDispatcher::shared()->startDispatch();

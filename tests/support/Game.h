@@ -13,7 +13,7 @@ namespace support {
 class Game : public Stage {
 public:
     // The empty scene at the bottom of the stack of a game that was started without the logo.
-    static constexpr std::string_view blankScene = "BlankScene";
+    static constexpr std::string_view kBlankScene = "BlankScene";
 
     explicit Game(StageOptions options = {});
 
@@ -52,7 +52,7 @@ private:
 // A scene with nothing on it and no transition: a base for the scenes of tests.
 class BlankScene : public ZQSceneProtocol {
 public:
-    engine::String* name() override { return engine::create<engine::String>(Game::blankScene); }
+    engine::String* name() override { return engine::create<engine::String>(Game::kBlankScene); }
     engine::Scene* transition(bool) override { return this; }
 };
 

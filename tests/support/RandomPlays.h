@@ -28,7 +28,7 @@ public:
         if (type == CCardJudge::Rocket)
             return hand(2, Card::SmallJoker);
 
-        const Shape& shape = Shapes[type];
+        const Shape& shape = kShapes[type];
         const int length = between(shape.shortest, shape.longest);
         const int top = between(Card::Three + length - 1, length > 1 ? Card::Ace : Card::Two);
         CardList cards;
@@ -56,10 +56,10 @@ private:
         int wingWidth;
     };
     // By play type, from the single to the bomb.
-    static constexpr Shape Shapes[] = {{1, 1, 1, 0, 0},  {2, 1, 1, 0, 0}, {3, 1, 1, 0, 0}, {3, 1, 1, 1, 1},
-                                       {3, 1, 1, 1, 2},  {4, 1, 1, 2, 1}, {4, 1, 1, 2, 2}, {1, 5, 12, 0, 0},
-                                       {2, 3, 10, 0, 0}, {3, 2, 6, 0, 0}, {3, 2, 5, 1, 1}, {3, 2, 4, 1, 2},
-                                       {4, 1, 1, 0, 0}};
+    static constexpr Shape kShapes[] = {{1, 1, 1, 0, 0},  {2, 1, 1, 0, 0}, {3, 1, 1, 0, 0}, {3, 1, 1, 1, 1},
+                                        {3, 1, 1, 1, 2},  {4, 1, 1, 2, 1}, {4, 1, 1, 2, 2}, {1, 5, 12, 0, 0},
+                                        {2, 3, 10, 0, 0}, {3, 2, 6, 0, 0}, {3, 2, 5, 1, 1}, {3, 2, 4, 1, 2},
+                                        {4, 1, 1, 0, 0}};
 
     static void add(CardList& cards, int point, int count) {
         for (int color = 0; color < count; ++color)

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr timeval patience{.tv_sec = 60};
+constexpr timeval kPatience{.tv_sec = 60};
 enum Action { Pass = 1, Play = 2, HandEmptied = 4 };
 
 CardList cardsIn(const google::protobuf::RepeatedPtrField<CardInfo>& list) {
@@ -30,7 +30,7 @@ SocketPlayer::SocketPlayer(uint16_t port) : _socket(socket(AF_INET, SOCK_STREAM 
     const int on = 1;
     setsockopt(_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO})
-        setsockopt(_socket, SOL_SOCKET, option, &patience, sizeof patience);
+        setsockopt(_socket, SOL_SOCKET, option, &kPatience, sizeof kPatience);
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     if (connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         const std::system_error error(errno, std::generic_category(), "connect");

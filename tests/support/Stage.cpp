@@ -25,7 +25,7 @@ using namespace engine;
 namespace support {
 namespace {
 
-constexpr Size defaultFrameSize{1280, 768};
+constexpr Size kDefaultFrameSize{1280, 768};
 
 void collectShown(Node* node, std::vector<Node*>& shown) {
     if (!node || !node->isVisible())
@@ -87,7 +87,7 @@ Stage::Stage(StageOptions options) : state_(std::make_unique<State>()) {
     Settings::shared().reload();
     CredentialStore::shared().reset(false);
     AudioPlayer::shared().setOutput(options.mixSound ? AudioOutput::Dummy : AudioOutput::None);
-    View::shared().setFrameSize(defaultFrameSize);
+    View::shared().setFrameSize(kDefaultFrameSize);
     if (options.drawEveryFrame)
         View::shared().open(Surface::OffScreen);
 }
@@ -132,7 +132,7 @@ void Stage::runFrame(float seconds) {
 
 void Stage::step(int frames) {
     while (frames-- > 0)
-        runFrame(frameTime);
+        runFrame(kFrameTime);
 }
 
 void Stage::advance(float seconds) {

@@ -40,7 +40,7 @@ struct StageOptions {
 // picture, frame or sound that the test has not taken.
 class Stage {
 public:
-    static constexpr float frameTime = 1.0f / 45;
+    static constexpr float kFrameTime = 1.0f / 45;
 
     explicit Stage(StageOptions options = {});
     ~Stage();

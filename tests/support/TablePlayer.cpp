@@ -16,8 +16,8 @@ using namespace engine;
 namespace support {
 namespace {
 
-constexpr std::string_view ResultPicture = "room_result_bg3.png";
-constexpr float CardMoveTime = 0.1F;
+constexpr std::string_view kResultPicture = "room_result_bg3.png";
+constexpr float kCardMoveTime = 0.1f;
 
 // The text of the parent's label that stands at the point, give or take a little.
 std::string textAt(const Node& parent, Point at) {
@@ -74,18 +74,18 @@ void TablePlayer::pick(std::string_view points) {
         ASSERT_NE(index, held.npos) << "no further " << point << " in " << held;
         stage_.tap(spotOnCard(static_cast<int>(index)));
     }
-    stage_.advance(CardMoveTime);
+    stage_.advance(kCardMoveTime);
 }
 
 void TablePlayer::play(std::string_view points) {
     pick(points);
-    press(buttons::Play);
+    press(buttons::kPlay);
 }
 
 void TablePlayer::followPrompt() {
-    press(buttons::Prompt);
+    press(buttons::kPrompt);
     if (isOwnTurn())
-        press(buttons::Play);
+        press(buttons::kPlay);
 }
 
 std::string TablePlayer::playedAt(int seat) const {
@@ -110,11 +110,11 @@ std::string TablePlayer::multiplier() const {
 }
 
 bool TablePlayer::seesResult() const {
-    return stage_.findPicture(ResultPicture) != nullptr;
+    return stage_.findPicture(kResultPicture) != nullptr;
 }
 
 TablePlayer::Result TablePlayer::result() const {
-    const Sprite* panel = stage_.findPicture(ResultPicture);
+    const Sprite* panel = stage_.findPicture(kResultPicture);
     if (!panel) {
         ADD_FAILURE() << "no result is shown";
         return {};
@@ -138,7 +138,7 @@ TablePlayer::Result TablePlayer::result() const {
 }
 
 void TablePlayer::closeResult() {
-    stage_.tap(stage_.findPicture(ResultPicture));
+    stage_.tap(stage_.findPicture(kResultPicture));
 }
 
 } // namespace support

@@ -13,19 +13,19 @@ namespace support {
 
 // The pictures by which a player knows the table's buttons.
 namespace buttons {
-inline constexpr std::string_view Ready = "table_ready_button_bg.png";
-inline constexpr std::string_view Call = "room_btn_call.png";
-inline constexpr std::string_view NoCall = "room_btn_notcall.png";
-inline constexpr std::string_view Grab = "room_grab.png";
-inline constexpr std::string_view NoGrab = "room_btn_notgrab.png";
-inline constexpr std::string_view OnePoint = "room_btn_point1.png";
-inline constexpr std::string_view TwoPoints = "room_btn_point2.png";
-inline constexpr std::string_view ThreePoints = "room_btn_point3.png";
-inline constexpr std::string_view Play = "room_btn_hand.png";
-inline constexpr std::string_view Pass = "room_btn_nothand.png";
-inline constexpr std::string_view Prompt = "room_btn_prompt.png";
-inline constexpr std::string_view Trusteeship = "room_aihost_y.png";
-inline constexpr std::string_view Chat = "room_btn_chatn.png";
+inline constexpr std::string_view kReady = "table_ready_button_bg.png";
+inline constexpr std::string_view kCall = "room_btn_call.png";
+inline constexpr std::string_view kNoCall = "room_btn_notcall.png";
+inline constexpr std::string_view kGrab = "room_grab.png";
+inline constexpr std::string_view kNoGrab = "room_btn_notgrab.png";
+inline constexpr std::string_view kOnePoint = "room_btn_point1.png";
+inline constexpr std::string_view kTwoPoints = "room_btn_point2.png";
+inline constexpr std::string_view kThreePoints = "room_btn_point3.png";
+inline constexpr std::string_view kPlay = "room_btn_hand.png";
+inline constexpr std::string_view kPass = "room_btn_nothand.png";
+inline constexpr std::string_view kPrompt = "room_btn_prompt.png";
+inline constexpr std::string_view kTrusteeship = "room_aihost_y.png";
+inline constexpr std::string_view kChat = "room_btn_chatn.png";
 } // namespace buttons
 
 // A person at either table, who looks at the running scene and acts only by touching the screen. Cards are
@@ -50,7 +50,7 @@ public:
     void pick(std::string_view points);
     void play(std::string_view points);
 
-    bool isOwnTurn() const { return canPress(buttons::Play); }
+    bool isOwnTurn() const { return canPress(buttons::kPlay); }
     // Plays the prompt's first suggestion; when it has none, the prompt itself passes.
     void followPrompt();
 

@@ -53,7 +53,7 @@ void LoadingScene::initNodes() {
         return;
     }
     // Positions are measured from the page's top-left corner.
-    auto* layer = add<WidePage>()->add<Node>({.at = {0, WidePage::designSize.height}});
+    auto* layer = add<WidePage>()->add<Node>({.at = {0, WidePage::kDesignSize.height}});
     layer->add<Sprite>({.at = {705, -611}, .anchor = anchor::TopLeft}, caption);
     layer
         ->addChild(ZQSimpleProgressBar::create(create<Sprite>("loading_progress_0.png"),

@@ -30,7 +30,7 @@ constexpr unsigned kLastNoviceScore = 10;
 } // namespace
 
 PlayerInfoScene::InfoLayer::InfoLayer(PlayerInfoScene* owner) : ownerScene(owner) {
-    setPosition(0, WidePage::designSize.height);
+    setPosition(0, WidePage::kDesignSize.height);
     ZQNodeHelper::scaleNodeToSize(add<Sprite>({.at = {390, -585}}, "playerinfo_photo.png"), kFrameSize);
 
     add<Sprite>({.at = {1330, -585}}, "playerinfo_form_bg.png");

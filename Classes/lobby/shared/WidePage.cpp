@@ -12,10 +12,10 @@ using namespace engine;
 
 WidePage::WidePage() {
     const Size window = windowSize();
-    setContentSize(designSize);
+    setContentSize(kDesignSize);
     place({.at = window.center(),
            .anchor = anchor::Center,
-           .scale = std::min(window.width / designSize.width, window.height / designSize.height)});
+           .scale = std::min(window.width / kDesignSize.width, window.height / kDesignSize.height)});
 }
 
 Sprite* addBackground(Node* parent, std::string_view file) {
@@ -30,7 +30,7 @@ WidePage* addWidePage(Node* parent) {
 }
 
 void addTopStrip(Node* page) {
-    page->add<Sprite>({.at = {0, WidePage::designSize.height}, .anchor = anchor::TopLeft},
+    page->add<Sprite>({.at = {0, WidePage::kDesignSize.height}, .anchor = anchor::TopLeft},
                       "common_tab_top.png");
 }
 

@@ -11,7 +11,7 @@ class Sprite;
 // points.
 class WidePage : public engine::Node {
 public:
-    static constexpr engine::Size designSize{1920, 1080};
+    static constexpr engine::Size kDesignSize{1920, 1080};
 
     WidePage();
 };

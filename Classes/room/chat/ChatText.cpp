@@ -4,12 +4,12 @@
 
 namespace {
 
-constexpr std::size_t LongestCharacter = 4;
+constexpr std::size_t kLongestCharacter = 4;
 
 // A byte and the continuation bytes after it, well formed or not.
 std::string_view firstCharacter(std::string_view text) {
     std::size_t size = 1;
-    while (size < LongestCharacter && size < text.size() && (text[size] & 0xC0) == 0x80)
+    while (size < kLongestCharacter && size < text.size() && (text[size] & 0xC0) == 0x80)
         ++size;
     return text.substr(0, size);
 }

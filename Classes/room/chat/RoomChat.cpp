@@ -10,8 +10,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Point FirstTabAt{81, 42};
-constexpr int TabSpacing = 150;
+constexpr Point kFirstTabAt{81, 42};
+constexpr int kTabSpacing = 150;
 
 } // namespace
 
@@ -30,7 +30,7 @@ void RoomChat::initLayer() {
     for (const int tab : {ExpressionTab, PhraseTab, HistoryTab}) {
         const std::string lit = format("room_chat_btn_over_%d.png", tab);
         tabButtons.push_back(tabMenu->add<ImageMenuItem>(
-            {.at = FirstTabAt + Point{TabSpacing * (tab - ExpressionTab), 0}, .tag = tab},
+            {.at = kFirstTabAt + Point{kTabSpacing * (tab - ExpressionTab), 0}, .tag = tab},
             format("room_chat_btn_%d.png", tab), lit, lit,
             [this](MenuItem* sender) { chattypeCallback(sender); }));
     }

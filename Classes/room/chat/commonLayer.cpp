@@ -9,10 +9,10 @@ using namespace engine;
 
 namespace {
 
-constexpr float TextSize = 30;
-constexpr float LeastTextSize = 14;
+constexpr float kTextSize = 30;
+constexpr float kLeastTextSize = 14;
 // What the table shows of a row, right of and above the text's corner.
-constexpr Size TextRoom{350, 60};
+constexpr Size kTextRoom{350, 60};
 
 } // namespace
 
@@ -47,14 +47,14 @@ void RoomChat::commonLayer::onCellTouched(TableView*, TableCell* cell) {
 }
 
 RoomChat::commandcell::commandcell(std::string_view text) {
-    auto* label = add<Label>({.at = {50, 10}, .anchor = anchor::BottomLeft}, text, TextSize);
+    auto* label = add<Label>({.at = {50, 10}, .anchor = anchor::BottomLeft}, text, kTextSize);
     label->setHorizontalAlignment(HorizontalAlignment::Left);
-    label->setDimensions({TextRoom.width, 0});
-    while (label->contentSize().height > TextRoom.height && label->fontSize() > LeastTextSize)
+    label->setDimensions({kTextRoom.width, 0});
+    while (label->contentSize().height > kTextRoom.height && label->fontSize() > kLeastTextSize)
         label->setFontSize(label->fontSize() - 2);
 }
 
 RoomChat::commandcell::commandcell(std::string_view picture, std::string_view text) {
     add<Sprite>({.anchor = anchor::BottomLeft, .scale = 0.5f}, picture);
-    add<Label>({.at = {0, 30}, .anchor = anchor::BottomLeft, .color = colors::Black}, text, TextSize);
+    add<Label>({.at = {0, 30}, .anchor = anchor::BottomLeft, .color = colors::Black}, text, kTextSize);
 }

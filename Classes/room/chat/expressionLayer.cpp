@@ -9,12 +9,12 @@ using namespace engine;
 
 namespace {
 
-constexpr std::size_t ExpressionsPerRow = 5;
-constexpr float ButtonSpacing = 80;
-constexpr float ButtonScale = 0.7f;
+constexpr std::size_t kExpressionsPerRow = 5;
+constexpr float kButtonSpacing = 80;
+constexpr float kButtonScale = 0.7f;
 
 // By an expression's position in its set.
-constexpr auto FrameCounts = std::to_array<unsigned>({2, 8, 10, 2, 2, 11, 13, 9, 3, 4, 12, 4, 4, 14, 5});
+constexpr auto kFrameCounts = std::to_array<unsigned>({2, 8, 10, 2, 2, 11, 13, 9, 3, 4, 12, 4, 4, 14, 5});
 
 struct ExpressionSet {
     const char* prefix;
@@ -75,7 +75,7 @@ void RoomChat::expressionLayer::changetabView() {
 unsigned RoomChat::expressionLayer::getfps(std::string_view name) const {
     const auto position =
         static_cast<std::size_t>(std::ranges::find(names, name, &exprestype::normal) - names.begin());
-    return position < std::min(names.size(), FrameCounts.size()) ? FrameCounts[position] : 0;
+    return position < std::min(names.size(), kFrameCounts.size()) ? kFrameCounts[position] : 0;
 }
 
 // A button that scrolls stays under the finger, and so takes the end of a drag for a click.
@@ -85,12 +85,12 @@ void RoomChat::expressionLayer::onExpressionClicked(const std::string& name) {
 }
 
 std::size_t RoomChat::expressionLayer::cellCount(TableView*) {
-    return names.size() / ExpressionsPerRow;
+    return names.size() / kExpressionsPerRow;
 }
 
 TableCell* RoomChat::expressionLayer::cellAt(TableView*, std::size_t row) {
     return engine::create<expressioncell>(
-        owner, this, std::span(names).subspan(row * ExpressionsPerRow, ExpressionsPerRow));
+        owner, this, std::span(names).subspan(row * kExpressionsPerRow, kExpressionsPerRow));
 }
 
 void RoomChat::expressionLayer::onEnterStage() {
@@ -112,9 +112,9 @@ RoomChat::expressioncell::expressioncell(RoomChat* panel, expressionLayer* paren
             button->setValue(normal);
             button->setDelegate(this);
             buttons.push_back(
-                addChild(button, {.at = {x, 0}, .anchor = anchor::TopLeft, .scale = ButtonScale}));
+                addChild(button, {.at = {x, 0}, .anchor = anchor::TopLeft, .scale = kButtonScale}));
         }
-        x += ButtonSpacing;
+        x += kButtonSpacing;
     }
 }
 

@@ -20,30 +20,30 @@ namespace {
 
 enum ChatKind : std::uint32_t { TextChat = 1, ExpressionChat = 2 };
 
-constexpr std::string_view ExpressionSheet = "chat/expression.plist";
-constexpr std::string_view ExpressionPicture = "chat/expression.png";
+constexpr std::string_view kExpressionSheet = "chat/expression.plist";
+constexpr std::string_view kExpressionPicture = "chat/expression.png";
 
-constexpr float FrameTime = 0.1f;
-constexpr float ExpressionTime = 2;
-constexpr float BubbleFadeTime = 2;
-constexpr float BubbleHoldTime = 2;
+constexpr float kFrameTime = 0.1f;
+constexpr float kExpressionTime = 2;
+constexpr float kBubbleFadeTime = 2;
+constexpr float kBubbleHoldTime = 2;
 
-constexpr float BubbleTextSize = 30;
-constexpr Size BubblePadding{24, 16};
+constexpr float kBubbleTextSize = 30;
+constexpr Size kBubblePadding{24, 16};
 
 // Fractions of the window. A display beyond an edge moves to a fixed place on that side.
-constexpr float LeftEdge = 250.0f / 1920;
-constexpr float RightEdge = 1650.0f / 1920;
-constexpr float LeftBubbleX = 350.0f / 1920;
-constexpr float RightBubbleX = 1550.0f / 1920;
-constexpr float MovedY = 650.0f / 1080;
+constexpr float kLeftEdge = 250.0f / 1920;
+constexpr float kRightEdge = 1650.0f / 1920;
+constexpr float kLeftBubbleX = 350.0f / 1920;
+constexpr float kRightBubbleX = 1550.0f / 1920;
+constexpr float kMovedY = 650.0f / 1080;
 
 Point clearOfEdges(Point at, float leftX, float rightX) {
     const Size window = windowSize();
-    if (at.x > RightEdge * window.width)
-        return window.at(rightX, MovedY);
-    if (at.x < LeftEdge * window.width)
-        return window.at(leftX, MovedY);
+    if (at.x > kRightEdge * window.width)
+        return window.at(rightX, kMovedY);
+    if (at.x < kLeftEdge * window.width)
+        return window.at(leftX, kMovedY);
     return at;
 }
 
@@ -59,7 +59,7 @@ Array<SpriteFrame> framesOf(const std::string& name, unsigned count) {
 Node* addBubblePlate(Label* label) {
     auto* plate =
         label->add<NineSliceSprite>({.at = label->textRect().center(), .z = -1}, "room_chat_bubble.png");
-    plate->setPreferredSize(label->textRect().size + BubblePadding);
+    plate->setPreferredSize(label->textRect().size + kBubblePadding);
 
     const Rect box = plate->worldBox();
     label->setPosition(label->position() +
@@ -95,12 +95,12 @@ RoomScene::msgLayer::~msgLayer() {
 }
 
 void RoomScene::msgLayer::initNodes() {
-    SpriteFrameCache::shared().addSheet(ExpressionSheet, ExpressionPicture);
+    SpriteFrameCache::shared().addSheet(kExpressionSheet, kExpressionPicture);
     ZQProtoDispatcher::shared()->addDelegate(this, MsgType::CSChat);
 }
 
 void RoomScene::msgLayer::releaseNodes() {
-    SpriteFrameCache::shared().removeSheet(ExpressionSheet);
+    SpriteFrameCache::shared().removeSheet(kExpressionSheet);
 }
 
 void RoomScene::msgLayer::onEnterStage() {
@@ -147,25 +147,25 @@ void RoomScene::msgLayer::AnimationBase(const std::string& name, unsigned frames
         return;
     setChatButtonEnabled(false);
 
-    auto* sprite = add<Sprite>({.at = clearOfEdges(at, LeftEdge, RightEdge)}, found.front().get());
-    sprite->runAction(actions::repeatForever(actions::animate(create<Animation>(found, FrameTime))));
+    auto* sprite = add<Sprite>({.at = clearOfEdges(at, kLeftEdge, kRightEdge)}, found.front().get());
+    sprite->runAction(actions::repeatForever(actions::animate(create<Animation>(found, kFrameTime))));
     // The timer is the sprite's, so that it cannot outlive its display and cut a later one short.
-    sprite->scheduleOnce(ExpressionTime, [this] { OnSchedule(); });
+    sprite->scheduleOnce(kExpressionTime, [this] { OnSchedule(); });
 }
 
 void RoomScene::msgLayer::CommandBase(const std::string& text, Point at) {
     setChatButtonEnabled(false);
     scene->baseLayer->chatHistory.push_back(text);
 
-    auto* label = add<Label>({.at = clearOfEdges(at, LeftBubbleX, RightBubbleX), .anchor = anchor::Top}, text,
-                             BubbleTextSize);
+    auto* label = add<Label>({.at = clearOfEdges(at, kLeftBubbleX, kRightBubbleX), .anchor = anchor::Top},
+                             text, kBubbleTextSize);
     label->setDimensions({windowSize().width / 3, windowSize().height * 5 / 9});
     Node* plate = addBubblePlate(label);
     for (Node* part : std::initializer_list<Node*>{label, plate}) {
         part->setOpacity(0);
-        part->runAction(actions::fadeIn(BubbleFadeTime));
+        part->runAction(actions::fadeIn(kBubbleFadeTime));
     }
-    label->scheduleOnce(BubbleFadeTime + BubbleHoldTime, [this] { actionCallback(); });
+    label->scheduleOnce(kBubbleFadeTime + kBubbleHoldTime, [this] { actionCallback(); });
 }
 
 void RoomScene::msgLayer::actionCallback() {

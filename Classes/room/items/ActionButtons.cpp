@@ -8,8 +8,8 @@ using namespace engine;
 namespace ActionButtons {
 namespace {
 
-constexpr float BidScale = 0.7F;
-constexpr float PlayScale = 0.8F;
+constexpr float kBidScale = 0.7f;
+constexpr float kPlayScale = 0.8f;
 
 Menu* menuAt(Point position) {
     auto* menu = create<Menu>();
@@ -30,15 +30,15 @@ Menu* bidMenu() {
 }
 
 MenuItem* addBidButton(Menu& menu, const char* picture, float offset, int tag, const Handler& handler) {
-    return addButton(menu, picture, windowSize().at(0.5F, 0.4F) + Point(offset, 0), BidScale, tag, handler);
+    return addButton(menu, picture, windowSize().at(0.5f, 0.4f) + Point(offset, 0), kBidScale, tag, handler);
 }
 
 Menu* playMenu(int playTag, int passTag, const Handler& onPlayOrPass, const Handler& onPrompt) {
     Menu* menu = menuAt({0, 0});
     const Size window = windowSize();
-    addButton(*menu, "room_btn_hand.png", window.at(0.5F, 0.35F), PlayScale, playTag, onPlayOrPass);
-    addButton(*menu, "room_btn_nothand.png", window.at(0.31F, 0.35F), PlayScale, passTag, onPlayOrPass);
-    addButton(*menu, "room_btn_prompt.png", window.at(0.69F, 0.35F), PlayScale, Node::noTag, onPrompt);
+    addButton(*menu, "room_btn_hand.png", window.at(0.5f, 0.35f), kPlayScale, playTag, onPlayOrPass);
+    addButton(*menu, "room_btn_nothand.png", window.at(0.31f, 0.35f), kPlayScale, passTag, onPlayOrPass);
+    addButton(*menu, "room_btn_prompt.png", window.at(0.69f, 0.35f), kPlayScale, Node::noTag, onPrompt);
     return menu;
 }
 

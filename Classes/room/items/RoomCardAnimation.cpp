@@ -7,12 +7,12 @@ using namespace engine;
 
 namespace {
 
-constexpr int NodeZ = 999;
-constexpr Point Middle{0.5F, 0.5F};
-constexpr Point TakeOff{0.9F, 0.6F};
-constexpr float FlightTime = 1;
-constexpr float StraightFrameTime = 0.2F;
-constexpr float FrameTime = 0.1F;
+constexpr int kNodeZ = 999;
+constexpr Point kMiddle{0.5f, 0.5f};
+constexpr Point kTakeOff{0.9f, 0.6f};
+constexpr float kFlightTime = 1;
+constexpr float kStraightFrameTime = 0.2f;
+constexpr float kFrameTime = 0.1f;
 
 Array<SpriteFrame> numberedFrames(const std::string& prefix, int first, int last) {
     Array<SpriteFrame> frames;
@@ -37,7 +37,7 @@ void RoomCardAnimation::initZQ() {
 
 void RoomCardAnimation::playAnimationZQ(CCardJudge::CardType type) {
     if (!node)
-        node = add<Sprite>({.at = windowSize().at(0.5F, 0.7F), .z = NodeZ});
+        node = add<Sprite>({.at = windowSize().at(0.5f, 0.7f), .z = kNodeZ});
 
     switch (type) {
     case CCardJudge::Straight: playJunkoAnim(); break;
@@ -51,19 +51,19 @@ void RoomCardAnimation::playAnimationZQ(CCardJudge::CardType type) {
 }
 
 void RoomCardAnimation::playJunkoAnim() {
-    show(Middle, framesOf(CCardJudge::Straight, StraightFrameTime));
+    show(kMiddle, framesOf(CCardJudge::Straight, kStraightFrameTime));
     node->setScale(2);
 }
 
 // The frames are those of the banner; the airplane that tows it is a picture of its own.
 void RoomCardAnimation::playPlaneAnim() {
-    show(TakeOff, actions::moveBy(FlightTime, windowSize().at(-0.6F, 0)));
+    show(kTakeOff, actions::moveBy(kFlightTime, windowSize().at(-0.6f, 0)));
     node->add<Sprite>({.anchor = anchor::BottomRight}, spriteFrame("plan_2.png"));
-    node->runAction(framesOf(CCardJudge::Airplane, FrameTime));
+    node->runAction(framesOf(CCardJudge::Airplane, kFrameTime));
 }
 
 void RoomCardAnimation::playBombAnim() {
-    show(Middle, framesOf(CCardJudge::Bomb, FrameTime));
+    show(kMiddle, framesOf(CCardJudge::Bomb, kFrameTime));
 }
 
 TimedAction* RoomCardAnimation::framesOf(CCardJudge::CardType type, float frameTime) const {

@@ -9,9 +9,9 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view FrontFrame = "room_cardfront.png";
-constexpr float RaiseTime = 0.06F;
-constexpr int RaiseTag = 1;
+constexpr std::string_view kFrontFrame = "room_cardfront.png";
+constexpr float kRaiseTime = 0.06f;
+constexpr int kRaiseTag = 1;
 
 std::string inkOf(const Card& card) {
     const bool redSuit = card.getColor() == Card::Diamond || card.getColor() == Card::Heart;
@@ -19,14 +19,14 @@ std::string inkOf(const Card& card) {
 }
 
 std::string indexOf(const Card& card) {
-    static constexpr std::array Indices{"3", "4", "5", "6", "7", "8",     "9",    "10",
-                                        "J", "Q", "K", "A", "2", "joker", "joker"};
-    return Indices.at(card.getPoint() - Card::Three);
+    static constexpr std::array kIndices{"3", "4", "5", "6", "7", "8",     "9",    "10",
+                                         "J", "Q", "K", "A", "2", "joker", "joker"};
+    return kIndices.at(card.getPoint() - Card::Three);
 }
 
 std::string suitOf(const Card& card) {
-    static constexpr std::array Suits{"diamond", "club", "heart", "spade"};
-    return Suits.at(card.getColor());
+    static constexpr std::array kSuits{"diamond", "club", "heart", "spade"};
+    return kSuits.at(card.getColor());
 }
 
 std::string largePictureOf(const Card& card) {
@@ -53,11 +53,11 @@ RoomCardView* RoomCardView::create(const Card& card) {
 }
 
 Size RoomCardView::size() {
-    return cardSheetFrame(FrontFrame)->rect().size;
+    return cardSheetFrame(kFrontFrame)->rect().size;
 }
 
 void RoomCardView::initNodes() {
-    front = add<Sprite>({.anchor = anchor::BottomLeft}, cardSheetFrame(FrontFrame));
+    front = add<Sprite>({.anchor = anchor::BottomLeft}, cardSheetFrame(kFrontFrame));
     setContentSize(front->contentSize());
 
     const auto print = [this](const std::string& frame, Point at, Point corner) {
@@ -75,12 +75,12 @@ void RoomCardView::initNodes() {
 void RoomCardView::setSelected(bool value, bool withAction) {
     if (std::exchange(selected, value) == value)
         return;
-    stopAction(actionByTag(RaiseTag));
-    const Point target(position().x, selected ? RaisedY : 0);
+    stopAction(actionByTag(kRaiseTag));
+    const Point target(position().x, selected ? kRaisedY : 0);
     if (!withAction)
         return setPosition(target);
-    Action* move = actions::moveTo(RaiseTime, target);
-    move->setTag(RaiseTag);
+    Action* move = actions::moveTo(kRaiseTime, target);
+    move->setTag(kRaiseTag);
     runAction(move);
 }
 

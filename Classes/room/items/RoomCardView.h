@@ -9,7 +9,7 @@ engine::SpriteFrame* cardSheetFrame(std::string_view name);
 // The face of one card, anchored at its lower left. It can be raised (selected) and shaded (shadowed).
 class RoomCardView : public engine::Node {
 public:
-    static constexpr float RaisedY = 40;
+    static constexpr float kRaisedY = 40;
 
     explicit RoomCardView(Card card);
     static RoomCardView* create(const Card& card);
@@ -18,7 +18,7 @@ public:
 
     const Card& getCard() const { return card; }
 
-    // Moves the view to y = RaisedY or y = 0 of its parent.
+    // Moves the view to y = kRaisedY or y = 0 of its parent.
     void setSelected(bool value, bool withAction);
     bool isSelected() const { return selected; }
 

@@ -12,14 +12,14 @@ using namespace engine;
 
 namespace {
 
-constexpr Color AliasColor{0, 97, 255};
-constexpr Point AliasPosition{90, 247};
-constexpr float AliasWidth = 172;
-constexpr float GoldWidth = 150;
-constexpr unsigned HighestCount = 99;
-constexpr int PhotoMenuTag = 255;
-constexpr Point LocalTagPosition{192, 106};
-constexpr Point OtherTagPosition{-37, 106};
+constexpr Color kAliasColor{0, 97, 255};
+constexpr Point kAliasPosition{90, 247};
+constexpr float kAliasWidth = 172;
+constexpr float kGoldWidth = 150;
+constexpr unsigned kHighestCount = 99;
+constexpr int kPhotoMenuTag = 255;
+constexpr Point kLocalTagPosition{192, 106};
+constexpr Point kOtherTagPosition{-37, 106};
 
 std::string digitPicture(unsigned digit) {
     return format("room_hud_rem%u.png", digit);
@@ -30,12 +30,12 @@ std::string digitPicture(unsigned digit) {
 RoomPlayerHUD::RoomPlayerHUD(bool localLayout) : localLayout(localLayout) {
     initNodes();
     setContentSize({153, 283});
-    setScale(0.5F);
+    setScale(0.5f);
 }
 
 void RoomPlayerHUD::initNodes() {
     namePlate = add<Sprite>({.at = {90, 266}, .visible = false}, "room_hud_nameplate.png");
-    aliasLabel = add<Label>({.at = AliasPosition, .anchor = anchor::Bottom, .color = AliasColor}, "", 33);
+    aliasLabel = add<Label>({.at = kAliasPosition, .anchor = anchor::Bottom, .color = kAliasColor}, "", 33);
     photoHolder = add<Sprite>({.at = {0, 70}, .anchor = anchor::BottomLeft});
 
     cardBack = add<Sprite>({.at = {53, 18}, .visible = false}, cardSheetFrame("room_cardback.png"));
@@ -53,19 +53,19 @@ void RoomPlayerHUD::initNodes() {
     grabTag = addTag("room_hud_graby.png");
     passTag = addTag("room_hud_nothand.png");
 
-    goldIcon = add<Sprite>({.at = {53, 65}, .scale = 0.6F}, "gold_coin.png");
+    goldIcon = add<Sprite>({.at = {53, 65}, .scale = 0.6f}, "gold_coin.png");
     goldLabel = add<Label>({.at = {85, 65}, .anchor = anchor::Left, .color = colors::Yellow}, "test1010", 40);
 }
 
 void RoomPlayerHUD::setAlias(std::string_view alias) {
-    setFittedText(*aliasLabel, alias, AliasWidth);
+    setFittedText(*aliasLabel, alias, kAliasWidth);
     // A name that was made smaller stays in the middle of its plate.
-    aliasLabel->setY(AliasPosition.y + aliasLabel->contentSize().height * (1 - aliasLabel->scaleY()) / 2);
+    aliasLabel->setY(kAliasPosition.y + aliasLabel->contentSize().height * (1 - aliasLabel->scaleY()) / 2);
     namePlate->setVisible(!alias.empty());
 }
 
 void RoomPlayerHUD::setRemainCards(unsigned count) {
-    remainCards = count > HighestCount ? 0 : count;
+    remainCards = count > kHighestCount ? 0 : count;
     cardBack->setVisible(true);
     unitsDigit->setPicture(digitPicture(remainCards % 10));
     tensDigit->setPicture(digitPicture(remainCards / 10));
@@ -76,7 +76,7 @@ void RoomPlayerHUD::setGold(int gold) {
 }
 
 void RoomPlayerHUD::setGold(std::string_view text) {
-    setFittedText(*goldLabel, text, GoldWidth);
+    setFittedText(*goldLabel, text, kGoldWidth);
 }
 
 void RoomPlayerHUD::hideGold() {
@@ -103,10 +103,10 @@ void RoomPlayerHUD::setPhoto(Sprite* sprite) {
 }
 
 void RoomPlayerHUD::replacePhoto(Sprite* sprite) {
-    photoHolder->removeChildByTag(PhotoMenuTag);
+    photoHolder->removeChildByTag(kPhotoMenuTag);
     photoButton = CustomUIHelper::maskedMenuItemSprite(sprite, Point());
     photoButton->setAnchor(anchor::Center);
-    photoHolder->add<Menu>({.at = {90, 90}, .z = -1, .tag = PhotoMenuTag}, photoButton);
+    photoHolder->add<Menu>({.at = {90, 90}, .z = -1, .tag = kPhotoMenuTag}, photoButton);
 }
 
 void RoomPlayerHUD::setPhotoTarget(MenuItem::Handler handler) {
@@ -132,7 +132,7 @@ void RoomPlayerHUD::hideAction() {
 void RoomPlayerHUD::replaceTag(Sprite* tag) {
     hideAction();
     currentTag = tag;
-    tag->place({.at = localLayout ? LocalTagPosition : OtherTagPosition,
+    tag->place({.at = localLayout ? kLocalTagPosition : kOtherTagPosition,
                 .anchor = anchor::BottomLeft,
                 .visible = true});
 }

@@ -18,21 +18,21 @@ using namespace engine;
 namespace {
 
 // As fractions of the window. The fourth seat is for a four-player table.
-constexpr float UpperSeatsY = 310.0F / 480;
-constexpr float LowerSeatsY = 0.22F; // the card count just clears the hand
-constexpr std::array<Point, 4> SeatPlaces{
-    {{0.03F, LowerSeatsY}, {0.85F, UpperSeatsY}, {0.03F, UpperSeatsY}, {0.03F, LowerSeatsY}}};
+constexpr float kUpperSeatsY = 310.0f / 480;
+constexpr float kLowerSeatsY = 0.22f; // the card count just clears the hand
+constexpr std::array<Point, 4> kSeatPlaces{
+    {{0.03f, kLowerSeatsY}, {0.85f, kUpperSeatsY}, {0.03f, kUpperSeatsY}, {0.03f, kLowerSeatsY}}};
 
-constexpr float StakeY = 400;
-constexpr float CaptionSize = 20;
-constexpr float ValueSize = 22;
-constexpr float RoomLeftOfValue = 13;
-constexpr int ChatPanelZ = 999;
+constexpr float kStakeY = 400;
+constexpr float kCaptionSize = 20;
+constexpr float kValueSize = 22;
+constexpr float kRoomLeftOfValue = 13;
+constexpr int kChatPanelZ = 999;
 
 // A short number is centred on its place; a longer one grows to the right, away from its caption.
 void showValue(Label& label, int value) {
     label.setText(std::to_string(value));
-    label.setAnchor({std::min(0.5F, RoomLeftOfValue / label.contentSize().width), 0.5F});
+    label.setAnchor({std::min(0.5f, kRoomLeftOfValue / label.contentSize().width), 0.5f});
 }
 
 } // namespace
@@ -49,7 +49,7 @@ RoomScene::BaseLayer* RoomScene::BaseLayer::create() {
 
 RoomPlayerHUD* RoomScene::BaseLayer::createSeatDisplay(int seat) {
     auto* display = engine::create<RoomPlayerHUD>(seat == OwnSeat);
-    const Point place = SeatPlaces.at(seat);
+    const Point place = kSeatPlaces.at(seat);
     display->setPosition(windowSize().at(place.x, place.y));
     display->setRemainCards(0);
     return display;
@@ -61,13 +61,13 @@ void RoomScene::BaseLayer::initNodes() {
     for (int seat = 0; Ref<RoomPlayerHUD> & player : players)
         player = createSeatDisplay(seat++);
 
-    toolBar = add<RoomToolBar>({.at = windowSize().at(0.5F, 1), .anchor = anchor::Top});
+    toolBar = add<RoomToolBar>({.at = windowSize().at(0.5f, 1), .anchor = anchor::Top});
     toolBar->setDelegate(this);
 
-    add<Label>({.at = {280, StakeY}}, "底数:", CaptionSize);
-    baseLabel = add<Label>({.at = {320, StakeY}}, "0", ValueSize);
-    add<Label>({.at = {463, StakeY}}, "当前倍率:x", CaptionSize);
-    multiplierLabel = add<Label>({.at = {530, StakeY}}, "0", ValueSize);
+    add<Label>({.at = {280, kStakeY}}, "底数:", kCaptionSize);
+    baseLabel = add<Label>({.at = {320, kStakeY}}, "0", kValueSize);
+    add<Label>({.at = {463, kStakeY}}, "当前倍率:x", kCaptionSize);
+    multiplierLabel = add<Label>({.at = {530, kStakeY}}, "0", kValueSize);
 }
 
 void RoomScene::BaseLayer::onEnterStage() {
@@ -92,14 +92,14 @@ Menu* RoomScene::BaseLayer::createReadyMenu() {
     readyToggle = engine::create<ToggleMenuItem>(
         std::vector<MenuItem*>{look("table_ready_button_bg.png"), look("Null.png")},
         bindWeak(this, &BaseLayer::onReadButtonTouch));
-    readyToggle->setScale(0.7F);
+    readyToggle->setScale(0.7f);
     auto* menu = engine::create<Menu>(readyToggle);
-    menu->setPosition(windowSize().at(0.5F, 0.4F));
+    menu->setPosition(windowSize().at(0.5f, 0.4f));
     return menu;
 }
 
 Menu* RoomScene::BaseLayer::createBidMenu(const char* yesPicture, const char* noPicture) {
-    const float offset = 0.1F * windowSize().width + 30;
+    const float offset = 0.1f * windowSize().width + 30;
     const MenuItem::Handler handler = bindWeak(this, &BaseLayer::onPointTouch);
     Menu* menu = ActionButtons::bidMenu();
     ActionButtons::addBidButton(*menu, yesPicture, offset, YesTag, handler);
@@ -140,7 +140,7 @@ void RoomScene::BaseLayer::setNotHandIsEnabled(bool enabled) {
 }
 
 int RoomScene::BaseLayer::getWhoIsLandlord() {
-    return 1 + static_cast<int>(lrand48() % SeatCount);
+    return 1 + static_cast<int>(lrand48() % kSeatCount);
 }
 
 void RoomScene::BaseLayer::onReadButtonTouch(MenuItem* sender) {
@@ -174,7 +174,7 @@ void RoomScene::BaseLayer::onChatTouched(Object*) {
     RoomChat* panel = RoomChat::create();
     panel->history = &chatHistory;
     panel->setDelegate(scene->messageLayer);
-    scene->addChild(panel, {.at = windowSize().at(0.2F, 0.1F), .z = ChatPanelZ});
+    scene->addChild(panel, {.at = windowSize().at(0.2f, 0.1f), .z = kChatPanelZ});
 }
 
 void RoomScene::BaseLayer::onExitTouched(Object*) {

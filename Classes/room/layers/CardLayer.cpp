@@ -13,10 +13,10 @@ using namespace engine;
 
 namespace {
 
-constexpr Rect SweepArea{0, 0, 800, 150};
-constexpr Rect TapArea{0, 0, 800, 100};
-constexpr Rect UnselectArea{0, 100, 800, 150};
-constexpr unsigned UnselectTouchSize = 200;
+constexpr Rect kSweepArea{0, 0, 800, 150};
+constexpr Rect kTapArea{0, 0, 800, 100};
+constexpr Rect kUnselectArea{0, 100, 800, 150};
+constexpr unsigned kUnselectTouchSize = 200;
 
 CardList inOrder(CardList cards, bool sorted) {
     if (sorted)
@@ -32,12 +32,12 @@ RoomScene::CardLayer* RoomScene::CardLayer::create() {
 
 void RoomScene::CardLayer::initNode() {
     halfCardWidth = RoomCardView::size().width / 2;
-    createDragGesture(SweepArea);
-    clickGesture = ZQGestureRecClick::create(TapArea);
+    createDragGesture(kSweepArea);
+    clickGesture = ZQGestureRecClick::create(kTapArea);
     clickGesture->setTarget(this, &CardLayer::onClickGesture);
-    unselectGesture = ZQGestureRecClick::create(UnselectArea);
+    unselectGesture = ZQGestureRecClick::create(kUnselectArea);
     unselectGesture->setTarget(this, &CardLayer::onUnselectGesture);
-    unselectGesture->setTouchSize(UnselectTouchSize);
+    unselectGesture->setTouchSize(kUnselectTouchSize);
 }
 
 void RoomScene::CardLayer::onEnterStage() {
@@ -54,9 +54,9 @@ void RoomScene::CardLayer::onEnterStage() {
 }
 
 void RoomScene::CardLayer::startLogic() {
-    if (scene->threeRoomLogic && scene->threeRoomLogic->playState == ThreeRoomLogic::ReadyToStart)
+    if (scene->threeRoomLogic && scene->threeRoomLogic->playState == ThreeRoomLogic::kReadyToStart)
         scene->threeRoomLogic->JudgePlayLogic(ThreeRoomLogic::Start);
-    if (scene->roomLogic && scene->roomLogic->playState == RoomLogic::ReadyToStart)
+    if (scene->roomLogic && scene->roomLogic->playState == RoomLogic::kReadyToStart)
         scene->roomLogic->JudgePlayLogic(RoomLogic::Deal);
 }
 
@@ -78,7 +78,7 @@ void RoomScene::CardLayer::resumeGesture() {
         return;
     // A card in flight cannot be picked.
     if (isDealing())
-        layOut(DealSpacing);
+        layOut(kDealSpacing);
     dragGesture->startRecognise();
     clickGesture->startRecognise();
 }

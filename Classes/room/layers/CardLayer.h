@@ -37,7 +37,7 @@ private:
     void initNode();
     void startLogic();
     engine::Point cardPosition(std::size_t card, std::size_t count, Range spacing) const override;
-    void adjustCardsPos() override { layOut(HandSpacing); }
+    void adjustCardsPos() override { layOut(kHandSpacing); }
     void onClickGesture(ZQGestureRec*, ZQGestureRecClick::Context* click);
     void onUnselectGesture(ZQGestureRec*, ZQGestureRecClick::Context*) { unselectAllCards(); }
 

@@ -11,11 +11,11 @@ using namespace engine;
 
 namespace {
 
-constexpr Rect SweepArea{0, 0, 1920, 460};
-constexpr float CardScale = 0.5F;
-constexpr std::size_t LandlordCardCount = 8;
-constexpr std::size_t LowerRowSize = 20;
-constexpr float UpperRowY = 200;
+constexpr Rect kSweepArea{0, 0, 1920, 460};
+constexpr float kCardScale = 0.5f;
+constexpr std::size_t kLandlordCardCount = 8;
+constexpr std::size_t kLowerRowSize = 20;
+constexpr float kUpperRowY = 200;
 
 } // namespace
 
@@ -25,9 +25,9 @@ RoomScene::FoursomeCardLayer* RoomScene::FoursomeCardLayer::create() {
 
 void RoomScene::FoursomeCardLayer::onEnterStage() {
     HandLayer::onEnterStage();
-    createDragGesture(SweepArea);
+    createDragGesture(kSweepArea);
     dragGesture->startRecognise();
-    if (scene->roomLogic && scene->roomLogic->playState == RoomLogic::ReadyToStart)
+    if (scene->roomLogic && scene->roomLogic->playState == RoomLogic::kReadyToStart)
         scene->roomLogic->JudgePlayLogic(RoomLogic::Deal);
 }
 
@@ -40,11 +40,11 @@ void RoomScene::FoursomeCardLayer::onLeaveStage() {
 }
 
 void RoomScene::FoursomeCardLayer::setHandCards(const HandCards& cards) {
-    takeHand(cards, CardScale);
+    takeHand(cards, kCardScale);
 }
 
 void RoomScene::FoursomeCardLayer::AddCards(const CardList& cards) {
-    ZQAssert(cards.size() == LandlordCardCount);
+    ZQAssert(cards.size() == kLandlordCardCount);
     addCards(cards);
 }
 
@@ -52,7 +52,7 @@ Point RoomScene::FoursomeCardLayer::cardPosition(std::size_t card, std::size_t c
     const auto rowOf = [&](std::size_t cards) {
         return handRow(cards, windowSize().width, RoomCardView::size().width, spacing);
     };
-    if (card < LowerRowSize)
-        return {rowOf(std::min(count, LowerRowSize)).xOf(card), 0};
-    return {rowOf(count - LowerRowSize).xOf(card - LowerRowSize), UpperRowY};
+    if (card < kLowerRowSize)
+        return {rowOf(std::min(count, kLowerRowSize)).xOf(card), 0};
+    return {rowOf(count - kLowerRowSize).xOf(card - kLowerRowSize), kUpperRowY};
 }

@@ -21,5 +21,5 @@ protected:
 
 private:
     engine::Point cardPosition(std::size_t card, std::size_t count, Range spacing) const override;
-    void adjustCardsPos() override { layOut(DealSpacing); }
+    void adjustCardsPos() override { layOut(kDealSpacing); }
 };

@@ -12,17 +12,17 @@ using namespace engine;
 
 namespace {
 
-constexpr float OffScreenY = -200;
-constexpr float DealInterval = 0.1F;
-constexpr float FlightTime = 0.1F;
-constexpr float SpreadTime = 0.15F;
+constexpr float kOffScreenY = -200;
+constexpr float kDealInterval = 0.1f;
+constexpr float kFlightTime = 0.1f;
+constexpr float kSpreadTime = 0.15f;
 
 } // namespace
 
 HandLayer::HandLayer() : dealX((windowSize().width - RoomCardView::size().width) / 2) {}
 
 RoomCardView* HandLayer::addView(const Card& card) {
-    return cardViews.emplace_back(addChild(RoomCardView::create(card), {.at = {0, OffScreenY}}));
+    return cardViews.emplace_back(addChild(RoomCardView::create(card), {.at = {0, kOffScreenY}}));
 }
 
 void HandLayer::takeHand(const HandCards& cards, float scale) {
@@ -77,9 +77,9 @@ void HandLayer::animateDealingCard() {
     dealing = true;
     for (std::size_t i = 0; i < cardViews.size(); ++i) {
         RoomCardView* view = cardViews[i];
-        view->setPosition(dealX, OffScreenY);
-        TimedAction* flight = actions::sequence(
-            {actions::delay(DealInterval * static_cast<float>(i)), actions::moveTo(FlightTime, {dealX, 0})});
+        view->setPosition(dealX, kOffScreenY);
+        TimedAction* flight = actions::sequence({actions::delay(kDealInterval * static_cast<float>(i)),
+                                                 actions::moveTo(kFlightTime, {dealX, 0})});
         view->runAction(ZQActionCompletion::createWithAction(flight, [this, view] {
             arrivedCards.push_back(view);
             dealing = arrivedCards.size() < cardViews.size();
@@ -92,7 +92,7 @@ void HandLayer::animateExpandCards() {
     for (std::size_t i = 0; i < arrivedCards.size(); ++i) {
         arrivedCards[i]->stopAllActions();
         arrivedCards[i]->runAction(
-            actions::moveTo(SpreadTime, cardPosition(i, arrivedCards.size(), DealSpacing)));
+            actions::moveTo(kSpreadTime, cardPosition(i, arrivedCards.size(), kDealSpacing)));
     }
 }
 

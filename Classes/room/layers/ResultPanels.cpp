@@ -12,8 +12,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Color Blue{89, 183, 255};
-constexpr int KickedNoticeZ = 9;
+constexpr Color kBlue{89, 183, 255};
+constexpr int kKickedNoticeZ = 9;
 
 struct Column {
     float x; // as a fraction of the panel's width
@@ -21,25 +21,25 @@ struct Column {
     Color color;
     float maxWidth;
 };
-constexpr Column Factors{0.23F, 30, Blue, 95};
-constexpr Column Names{0.53F, 22, colors::Yellow, 280};
-constexpr Column Changes{0.49F, 25, colors::Yellow, 112};
-constexpr Column Totals{0.767F, 20, Blue, 118};
+constexpr Column kFactors{0.23f, 30, kBlue, 95};
+constexpr Column kNames{0.53f, 22, colors::Yellow, 280};
+constexpr Column kChanges{0.49f, 25, colors::Yellow, 112};
+constexpr Column kTotals{0.767f, 20, kBlue, 118};
 
 struct Line {
     float y; // as a fraction of the panel's height
     float shift = 0;
     Point anchor = anchor::BottomLeft;
 };
-constexpr Line BaseLine{0.68F, -10};
-constexpr Line MultiplierLine{0.5F};
-constexpr Line SpringLine{0.354F, 3};
-constexpr Line DoublingLine{0.29F, 0, anchor::Left};
-constexpr Line CommissionLine{0.15F, 12, anchor::Left};
-constexpr PerSeat<Line> NameLines{{{0.68F}, {0.46F}, {0.25F}}};
-constexpr PerSeat<Line> ChangeLines{{{0.56F, -1}, {0.335F, -2}, {0.124F, -3}}};
-constexpr PerSeat<Line> TotalLines{
-    {{0.587F, 0, anchor::Left}, {0.361F, 0, anchor::Left}, {0.153F, 0, anchor::Left}}};
+constexpr Line kBaseLine{0.68f, -10};
+constexpr Line kMultiplierLine{0.5f};
+constexpr Line kSpringLine{0.354f, 3};
+constexpr Line kDoublingLine{0.29f, 0, anchor::Left};
+constexpr Line kCommissionLine{0.15f, 12, anchor::Left};
+constexpr PerSeat<Line> kNameLines{{{0.68f}, {0.46f}, {0.25f}}};
+constexpr PerSeat<Line> kChangeLines{{{0.56f, -1}, {0.335f, -2}, {0.124f, -3}}};
+constexpr PerSeat<Line> kTotalLines{
+    {{0.587f, 0, anchor::Left}, {0.361f, 0, anchor::Left}, {0.153f, 0, anchor::Left}}};
 
 void write(Node& panel, const Column& column, const Line& line, std::string_view text) {
     const Point at = panel.contentSize().at(column.x, line.y) + Point(0, line.shift);
@@ -65,7 +65,7 @@ ResultPanel::ResultPanel(RoomScene* scene, Ending ending)
                                            "room_result_bg3.png")),
       touchBlocker(ZQTouchBlocker::create()) {
     if (ending == Ending::PlayedOut)
-        write(*background, Factors, CommissionLine,
+        write(*background, kFactors, kCommissionLine,
               std::to_string(takeCommission(resultRows, scene->commission)));
     showRows();
     bookTotals();
@@ -74,31 +74,31 @@ ResultPanel::ResultPanel(RoomScene* scene, Ending ending)
 }
 
 void ResultPanel::showFactors(const GameFactors& factors, Ending ending) {
-    write(*background, Factors, BaseLine, std::to_string(factors.baseScore));
-    write(*background, Factors, MultiplierLine,
+    write(*background, kFactors, kBaseLine, std::to_string(factors.baseScore));
+    write(*background, kFactors, kMultiplierLine,
           times(shownMultiplier(factors, resultRows[OwnSeat].UserIsWin())));
     if (factors.doubleCount > 0)
-        write(*background, Factors, DoublingLine, times(factors.doubleCount));
+        write(*background, kFactors, kDoublingLine, times(factors.doubleCount));
     if (ending == Ending::PlayedOut)
-        write(*background, Factors, SpringLine, factors.spring ? times(2) : "0");
+        write(*background, kFactors, kSpringLine, factors.spring ? times(2) : "0");
 }
 
 void ResultPanel::showRows() {
     const RoomSettleData& own = resultRows[OwnSeat];
     const bool landlordWon = own.UserIsLandLord() == own.UserIsWin();
-    background->add<Sprite>({.at = background->contentSize().at(0.5F, 0.87F)},
+    background->add<Sprite>({.at = background->contentSize().at(0.5f, 0.87f)},
                             landlordWon ? "room_result_landlordwin2.png" : "room_result_peasantwin2.png");
 
-    for (const SeatIndex seat : AllSeats) {
+    for (const SeatIndex seat : kAllSeats) {
         const RoomSettleData& row = resultRows[seat];
-        write(*background, Names, NameLines[seat], row.getUserName());
-        write(*background, Changes, ChangeLines[seat], std::to_string(row.getGoldChange()));
-        write(*background, Totals, TotalLines[seat], std::to_string(newTotal(row)));
+        write(*background, kNames, kNameLines[seat], row.getUserName());
+        write(*background, kChanges, kChangeLines[seat], std::to_string(row.getGoldChange()));
+        write(*background, kTotals, kTotalLines[seat], std::to_string(newTotal(row)));
     }
 }
 
 void ResultPanel::bookTotals() {
-    for (const SeatIndex seat : AllSeats) {
+    for (const SeatIndex seat : kAllSeats) {
         const int total = newTotal(resultRows[seat]);
         scene->userInfoLayer->setUserGold(std::to_string(total), seat);
         if (scene->logicKind != RoomScene::Online)
@@ -149,7 +149,7 @@ void RoomScene::SettlementLayer::onLeaveStage() {
     ZQModalDialog* notice =
         CustomUIHelper::defaultDialog("由于金币不足，您已被踢出此房间！", scene, &RoomScene::playerBeKicked);
     notice->autoResize({566, 353}, {});
-    notice->presentOnNode(scene, KickedNoticeZ);
+    notice->presentOnNode(scene, kKickedNoticeZ);
 }
 
 RoomScene::RunAwaySetLayer* RoomScene::RunAwaySetLayer::createWithScene(RoomScene* scene) {

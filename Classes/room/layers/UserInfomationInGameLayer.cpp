@@ -9,22 +9,22 @@ using namespace engine;
 namespace {
 
 // The layout, on a card of this size.
-constexpr Size CardSize{465, 464};
-constexpr float TabWidth = 142;
-constexpr Point FirstTabAt{12, 228};
-constexpr Point FirstNameAt{37, 254};
-constexpr Point GoldAt{238, 195};
-constexpr Point SexAt{300, 138};
-constexpr Point LevelAt{300, 100};
-constexpr Point PhotoAt{99, 118};
+constexpr Size kCardSize{465, 464};
+constexpr float kTabWidth = 142;
+constexpr Point kFirstTabAt{12, 228};
+constexpr Point kFirstNameAt{37, 254};
+constexpr Point kGoldAt{238, 195};
+constexpr Point kSexAt{300, 138};
+constexpr Point kLevelAt{300, 100};
+constexpr Point kPhotoAt{99, 118};
 
-constexpr float NameSize = 22;
-constexpr float NameWidth = 108;
-constexpr float ValueSize = 30;
-constexpr float ValuesRightEdge = 428;
-constexpr Color GoldColor{255, 127, 0};
+constexpr float kNameSize = 22;
+constexpr float kNameWidth = 108;
+constexpr float kValueSize = 30;
+constexpr float kValuesRightEdge = 428;
+constexpr Color kGoldColor{255, 127, 0};
 
-constexpr std::string_view TabHighlight = "userinfo_choose.png";
+constexpr std::string_view kTabHighlight = "userinfo_choose.png";
 
 // The layers of the scene's player-card multiplex.
 enum : std::size_t { CardShown, CardHidden };
@@ -42,16 +42,16 @@ void RoomScene::UserInfomationInGameLayer::initNode() {
     backgroundSize = background->contentSize();
 
     auto* tabMenu = background->add<Menu>({.at = {0, 0}});
-    for (const int seat : AllSeats) {
-        const Point shift{TabWidth * static_cast<float>(seat), 0};
+    for (const int seat : kAllSeats) {
+        const Point shift{kTabWidth * static_cast<float>(seat), 0};
         tabItems[seat] = tabMenu->addChild(createTab(seat),
-                                           {.at = onCard(FirstTabAt + shift), .anchor = anchor::BottomLeft});
-        nameLabels[seat] = addLabel(background, NameSize, FirstNameAt + shift, colors::White);
+                                           {.at = onCard(kFirstTabAt + shift), .anchor = anchor::BottomLeft});
+        nameLabels[seat] = addLabel(background, kNameSize, kFirstNameAt + shift, colors::White);
 
         tabLayers[seat] = create<Layer>();
-        sexLabels[seat] = addLabel(tabLayers[seat], ValueSize, SexAt, colors::White);
-        goldLabels[seat] = addLabel(tabLayers[seat], ValueSize, GoldAt, GoldColor);
-        levelLabels[seat] = addLabel(tabLayers[seat], ValueSize, LevelAt, colors::Yellow);
+        sexLabels[seat] = addLabel(tabLayers[seat], kValueSize, kSexAt, colors::White);
+        goldLabels[seat] = addLabel(tabLayers[seat], kValueSize, kGoldAt, kGoldColor);
+        levelLabels[seat] = addLabel(tabLayers[seat], kValueSize, kLevelAt, colors::Yellow);
     }
     tabMultiplex =
         background->add<LayerMultiplex>({}, std::vector<Node*>(tabLayers.begin(), tabLayers.end()));
@@ -63,9 +63,9 @@ void RoomScene::UserInfomationInGameLayer::initNode() {
 
 // The selected tab is the disabled one, and only that one keeps its highlight.
 MenuItem* RoomScene::UserInfomationInGameLayer::createTab(int seat) {
-    auto* normal = create<Sprite>(TabHighlight);
+    auto* normal = create<Sprite>(kTabHighlight);
     normal->setOpacity(0);
-    auto* tab = create<SpriteMenuItem>(normal, create<Sprite>(TabHighlight), create<Sprite>(TabHighlight),
+    auto* tab = create<SpriteMenuItem>(normal, create<Sprite>(kTabHighlight), create<Sprite>(kTabHighlight),
                                        [this](MenuItem* sender) { onDataSelectTouch(sender); });
     tab->setTag(seat);
     return tab;
@@ -76,23 +76,23 @@ Label* RoomScene::UserInfomationInGameLayer::addLabel(Node* parent, float size, 
 }
 
 Point RoomScene::UserInfomationInGameLayer::onCard(Point point) const {
-    return backgroundSize.at(point.x / CardSize.width, point.y / CardSize.height);
+    return backgroundSize.at(point.x / kCardSize.width, point.y / kCardSize.height);
 }
 
 void RoomScene::UserInfomationInGameLayer::setUserName(std::string_view name, int seat) {
-    setFittedText(*nameLabels.at(seat), name, NameWidth);
+    setFittedText(*nameLabels.at(seat), name, kNameWidth);
 }
 
 void RoomScene::UserInfomationInGameLayer::setUserSex(std::string_view text, int seat) {
-    setFittedText(*sexLabels.at(seat), text, ValuesRightEdge - SexAt.x);
+    setFittedText(*sexLabels.at(seat), text, kValuesRightEdge - kSexAt.x);
 }
 
 void RoomScene::UserInfomationInGameLayer::setUserGold(std::string_view text, int seat) {
-    setFittedText(*goldLabels.at(seat), text, ValuesRightEdge - GoldAt.x);
+    setFittedText(*goldLabels.at(seat), text, kValuesRightEdge - kGoldAt.x);
 }
 
 void RoomScene::UserInfomationInGameLayer::setUserLevel(std::string_view text, int seat) {
-    setFittedText(*levelLabels.at(seat), text, ValuesRightEdge - LevelAt.x);
+    setFittedText(*levelLabels.at(seat), text, kValuesRightEdge - kLevelAt.x);
 }
 
 void RoomScene::UserInfomationInGameLayer::deleteUserDataForIdx(int seat) {
@@ -103,16 +103,16 @@ void RoomScene::UserInfomationInGameLayer::deleteUserDataForIdx(int seat) {
 }
 
 void RoomScene::UserInfomationInGameLayer::setUserSex(bool male, int seat) {
-    addLabel(tabLayers.at(seat), ValueSize, SexAt, colors::White)->setText(male ? "男" : "女");
+    addLabel(tabLayers.at(seat), kValueSize, kSexAt, colors::White)->setText(male ? "男" : "女");
 }
 
 void RoomScene::UserInfomationInGameLayer::setUserPhoto(bool, int seat) {
-    tabLayers.at(seat)->add<Sprite>({.at = onCard(PhotoAt), .scale = 0.5f, .z = 10},
+    tabLayers.at(seat)->add<Sprite>({.at = onCard(kPhotoAt), .scale = 0.5f, .z = 10},
                                     "room_photo_peasantmale2.png");
 }
 
 void RoomScene::UserInfomationInGameLayer::buttonEnabledContrl(int seat) {
-    for (const int other : AllSeats)
+    for (const int other : kAllSeats)
         tabItems[other]->setEnabled(other != seat);
     tabMultiplex->switchTo(static_cast<std::size_t>(seat));
 }

@@ -14,9 +14,9 @@ using namespace protocol;
 
 namespace {
 
-constexpr std::size_t LongestName = 24;
-constexpr std::size_t LongestSex = 2;
-constexpr std::uint32_t MostExpressionFrames = 64;
+constexpr std::size_t kLongestName = 24;
+constexpr std::size_t kLongestSex = 2;
+constexpr std::uint32_t kMostExpressionFrames = 64;
 
 bool require(bool holds, const char* otherwise) {
     if (!holds)
@@ -44,8 +44,8 @@ bool requireRealCards(const CardInfos& cards) {
 }
 
 void tidy(UerInformation& record) {
-    record.set_uname(record.uname().empty() ? "牌友" : showableText(record.uname(), LongestName));
-    record.set_bsex(showableText(record.bsex(), LongestSex));
+    record.set_uname(record.uname().empty() ? "牌友" : showableText(record.uname(), kLongestName));
+    record.set_bsex(showableText(record.bsex(), kLongestSex));
     record.set_ibean(saturated(record.ibean()));
 }
 
@@ -61,7 +61,7 @@ void keepRecords(google::protobuf::RepeatedPtrField<UerInformation>& records, in
 } // namespace
 
 bool MessageGate::admit(STableReply& reply) const {
-    if (reply.ttype() == NotEnoughGold)
+    if (reply.ttype() == kNotEnoughGold)
         return true;
     if (!require(reply.otheruserinfo_size() > 0, "a table without players"))
         return false;
@@ -143,6 +143,6 @@ bool MessageGate::admit(const CSLeaveRoom& departure) const {
 
 bool MessageGate::admit(CSChat& chat) {
     chat.set_message(showableText(chat.message()));
-    chat.set_fps(std::min(chat.fps(), MostExpressionFrames));
+    chat.set_fps(std::min(chat.fps(), kMostExpressionFrames));
     return requireSeat(chat.bid());
 }

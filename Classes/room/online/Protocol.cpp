@@ -22,7 +22,7 @@ CardInfos toCardInfos(const CardList& cards) {
 }
 
 int actorOf(const SPlayerActionRpy& move) {
-    return static_cast<int>((move.nextseatid() + PreviousSeat) % SeatCount);
+    return static_cast<int>((move.nextseatid() + PreviousSeat) % kSeatCount);
 }
 
 } // namespace protocol

@@ -18,15 +18,15 @@ enum BidPhase : std::uint32_t {
     GrabsClosed = 3
 };
 
-inline constexpr std::uint32_t NotEnoughGold = 6;     // `ttype` of the room's reply
-inline constexpr std::uint32_t PrimerTime = 1;        // `timeout` of the deal
-inline constexpr std::uint32_t MoveAccepted = 1;      // `ret` of the verdict on a move
-inline constexpr std::uint32_t LeaveAfterTheGame = 2; // `said` of a dismissal
-inline constexpr std::uint32_t MissionFinished = 1;   // `rep` of a mission notice
+inline constexpr std::uint32_t kNotEnoughGold = 6;     // `ttype` of the room's reply
+inline constexpr std::uint32_t kPrimerTime = 1;        // `timeout` of the deal
+inline constexpr std::uint32_t kMoveAccepted = 1;      // `ret` of the verdict on a move
+inline constexpr std::uint32_t kLeaveAfterTheGame = 2; // `said` of a dismissal
+inline constexpr std::uint32_t kMissionFinished = 1;   // `rep` of a mission notice
 
 // `other` of a leave message.
-inline constexpr const char* LeftBetweenGames = "Good";
-inline constexpr const char* Escaped = "Bad";
+inline constexpr const char* kLeftBetweenGames = "Good";
+inline constexpr const char* kEscaped = "Bad";
 
 using CardInfos = google::protobuf::RepeatedPtrField<CardInfo>;
 

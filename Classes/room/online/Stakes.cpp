@@ -17,7 +17,7 @@ void shareWinnings(ResultRows& rows, std::uint32_t amount) {
 }
 
 void sharePenalty(ResultRows& rows, SeatIndex escaper, std::uint32_t penalty) {
-    for (const SeatIndex seat : AllSeats)
+    for (const SeatIndex seat : kAllSeats)
         rows[seat].setGoldChange(saturated(seat == escaper ? -std::int64_t{penalty} : penalty / 3));
 }
 

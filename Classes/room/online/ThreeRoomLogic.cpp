@@ -14,11 +14,11 @@ using namespace engine;
 
 namespace {
 
-constexpr int NotStarted = 5;
-constexpr std::string_view ButtonTimer = "buttons";
-constexpr float FirstReadyDelay = 0.5F;
-constexpr float NextReadyDelay = 1;
-constexpr Size NoticeSize{566, 353};
+constexpr int kNotStarted = 5;
+constexpr std::string_view kButtonTimer = "buttons";
+constexpr float kFirstReadyDelay = 0.5f;
+constexpr float kNextReadyDelay = 1;
+constexpr Size kNoticeSize{566, 353};
 
 } // namespace
 
@@ -30,7 +30,7 @@ struct ThreeRoomLogic::Route {
     bool changesSeats = false;
 };
 
-ThreeRoomLogic::ThreeRoomLogic(RoomScene* scene) : RoomLogicBase(scene, NotStarted) {
+ThreeRoomLogic::ThreeRoomLogic(RoomScene* scene) : RoomLogicBase(scene, kNotStarted) {
     ZQServerProxy::shared()->setDelegate(this);
 }
 
@@ -48,14 +48,14 @@ void ThreeRoomLogic::JudgePlayLogic(unsigned short step) {
         for (const Route& route : routes())
             ZQProtoDispatcher::shared()->addDelegate(this, route.type);
         NewPlayer();
-        showButtonsAfter(FirstReadyDelay, Buttons::Ready);
+        showButtonsAfter(kFirstReadyDelay, Buttons::Ready);
         break;
     case ShowLandlordCards: scene->ShowThreeCard(landlordCards); break;
     case SetUpLandlord: LandLordAddCard(); break;
     case NextGame:
         lastPlay.clear();
         scene->baseLayer->resetReadButtonIdx();
-        showButtonsAfter(NextReadyDelay, Buttons::Ready);
+        showButtonsAfter(kNextReadyDelay, Buttons::Ready);
         break;
     default: break;
     }
@@ -63,7 +63,7 @@ void ThreeRoomLogic::JudgePlayLogic(unsigned short step) {
 
 std::span<const ThreeRoomLogic::Route> ThreeRoomLogic::routes() {
     using Self = ThreeRoomLogic;
-    static constexpr Route table[]{
+    static constexpr Route kTable[]{
         {MsgType::SInRoom, &Self::deliver<SInRoom, &Self::RepRoomCmd>, true},
         {MsgType::SInSeat, &Self::deliver<SInSeat, &Self::RepSeatDownCmd>, true},
         {MsgType::SGameStart, &Self::deliver<SGameStart, &Self::RepBigenGame>},
@@ -77,7 +77,7 @@ std::span<const ThreeRoomLogic::Route> ThreeRoomLogic::routes() {
         {MsgType::SCallCToLeaveGame, &Self::deliver<SCallCToLeaveGame, &Self::RepOnSetGamerLeaveRoom>},
         {MsgType::CQuestFinish, &Self::deliver<CQuestFinish, &Self::RepQuestFinish>},
     };
-    return table;
+    return kTable;
 }
 
 bool ThreeRoomLogic::onReceivedMessage(ZQProtoDispatcher*, int type, MessageLite* message) {
@@ -131,7 +131,7 @@ UerInformation& ThreeRoomLogic::ownRecord() {
 }
 
 int ThreeRoomLogic::ownSeat() {
-    return static_cast<int>(ownRecord().iseat() % SeatCount);
+    return static_cast<int>(ownRecord().iseat() % kSeatCount);
 }
 
 bool ThreeRoomLogic::isMan(SeatIndex seat) {
@@ -140,16 +140,16 @@ bool ThreeRoomLogic::isMan(SeatIndex seat) {
 
 // The latest decision holds: buttons that were still due must not appear over it.
 void ThreeRoomLogic::showButtons(Buttons group) {
-    unschedule(ButtonTimer);
+    unschedule(kButtonTimer);
     scene->baseLayer->switchBaseLayerButton(group);
 }
 
 void ThreeRoomLogic::showButtonsAfter(float delay, Buttons group) {
-    scheduleOnce(ButtonTimer, delay, [this, group] { showButtons(group); });
+    scheduleOnce(kButtonTimer, delay, [this, group] { showButtons(group); });
 }
 
 void ThreeRoomLogic::clockSwitchControl(SeatIndex seat) {
-    for (const SeatIndex other : AllSeats)
+    for (const SeatIndex other : kAllSeats)
         clocks[other]->setVisible(other == seat);
     clocks[seat]->startTime();
 }
@@ -173,6 +173,6 @@ void ThreeRoomLogic::onClockEndTouch() {
 
 void ThreeRoomLogic::showNotice(std::string_view text, void (ThreeRoomLogic::*onClosed)(Object*, bool)) {
     ZQModalDialog* notice = CustomUIHelper::defaultDialog(text, this, onClosed);
-    notice->autoResize(NoticeSize, {});
+    notice->autoResize(kNoticeSize, {});
     notice->presentOnNode(scene);
 }

@@ -87,9 +87,9 @@ private:
         MessagePtr message;
     };
 
-    static constexpr int BidSeconds = 10;
-    static constexpr int PlaySeconds = 30;
-    static constexpr int PassesBeforeLead = 2;
+    static constexpr int kBidSeconds = 10;
+    static constexpr int kPlaySeconds = 30;
+    static constexpr int kPassesBeforeLead = 2;
 
     // Messages and what all phases share: ThreeRoomLogic.cpp
     static std::span<const Route> routes();
@@ -151,7 +151,7 @@ private:
     // ThreeRoomLogicPlay.cpp
     void RepUserPlayerId(const SUserPlayCardRpy& verdict);
     void RepOtherPlayerAction(const SPlayerActionRpy& move);
-    bool isLeading() const { return passCount >= PassesBeforeLead; }
+    bool isLeading() const { return passCount >= kPassesBeforeLead; }
     CardList cardsToBeat() const { return isLeading() ? CardList() : lastPlay; }
     void beginTurn(SeatIndex seat);
     void handCardTouch(engine::MenuItem* sender);
@@ -219,7 +219,7 @@ private:
     // The own move on which the verdict is still out.
     protocol::Action ownAction = protocol::NoAction;
     CardList ownPlay;
-    int passCount = PassesBeforeLead;
+    int passCount = kPassesBeforeLead;
     int doublings = 0; // bombs and rockets
     PromptCursor hintCursor;
 

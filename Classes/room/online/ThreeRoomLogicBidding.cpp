@@ -17,9 +17,9 @@ using namespace protocol;
 
 namespace {
 
-constexpr int PrimerBadgeTag = 71;
-constexpr Point PrimerBadgePlace{725, 215};
-constexpr int DeclinesToDropOut = 2;
+constexpr int kPrimerBadgeTag = 71;
+constexpr Point kPrimerBadgePlace{725, 215};
+constexpr int kDeclinesToDropOut = 2;
 
 const char* bidPicture(bool callStage, bool yes) {
     if (callStage)
@@ -35,10 +35,10 @@ void ThreeRoomLogic::RepBigenGame(const SGameStart& deal) {
     setGestureBlocked(true);
     hideReadyMarks();
 
-    primerTime = deal.timeout() == PrimerTime;
-    scene->baseLayer->removeChildByTag(PrimerBadgeTag);
+    primerTime = deal.timeout() == kPrimerTime;
+    scene->baseLayer->removeChildByTag(kPrimerBadgeTag);
     if (primerTime)
-        scene->baseLayer->add<Sprite>({.at = PrimerBadgePlace, .tag = PrimerBadgeTag}, "primer_time.png");
+        scene->baseLayer->add<Sprite>({.at = kPrimerBadgePlace, .tag = kPrimerBadgeTag}, "primer_time.png");
 
     CardList hand = toCards(deal.handcardlist());
     sortByPoint(hand);
@@ -47,8 +47,8 @@ void ThreeRoomLogic::RepBigenGame(const SGameStart& deal) {
     cardAI.DistributionalPointCount(hand);
 
     inGame = true;
-    for (const SeatIndex seat : AllSeats)
-        display(seat)->setRemainCards(DealtCards);
+    for (const SeatIndex seat : kAllSeats)
+        display(seat)->setRemainCards(kDealtCards);
     firstBidderSeat = static_cast<int>(deal.dizhu());
     beginBidTurn(seatIndex(firstBidderSeat));
 }
@@ -116,7 +116,7 @@ void ThreeRoomLogic::beginBidTurn(SeatIndex seat) {
     ownBidOpen = seat == OwnSeat;
     if (!ownBidOpen)
         return showButtons(Buttons::None);
-    if (lastBidPhase == LastRound && (!mayGrab || declineCount >= DeclinesToDropOut))
+    if (lastBidPhase == LastRound && (!mayGrab || declineCount >= kDeclinesToDropOut))
         return acquiesceInRobLandlord();
     if (trusteeship)
         trusteeshipLandlord(false);
@@ -170,11 +170,11 @@ void ThreeRoomLogic::LandLordAddCard() {
     if (!landlordSeat)
         return;
     const SeatIndex seat = seatIndex(*landlordSeat);
-    clockBeginTimeChange(PlaySeconds);
+    clockBeginTimeChange(kPlaySeconds);
     scene->cardLayer->unselectAllCards();
     if (seat == OwnSeat)
         scene->cardLayer->addLandlordCards(landlordCards);
-    display(seat)->setRemainCards(LandlordsCards);
+    display(seat)->setRemainCards(kLandlordsCards);
     display(seat)->setIsLandlord(true);
     showPhoto(seat);
 

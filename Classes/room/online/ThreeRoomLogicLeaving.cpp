@@ -17,10 +17,10 @@ using namespace protocol;
 namespace {
 
 // It takes every touch, so it must lie above the chat and the player card.
-constexpr int QuitLayerZ = 1001;
-constexpr float QuitButtonScale = 0.7F;
-constexpr Point ContinuePlace{-207, -133};
-constexpr Point LeavePlace{30, -133};
+constexpr int kQuitLayerZ = 1001;
+constexpr float kQuitButtonScale = 0.7f;
+constexpr Point kContinuePlace{-207, -133};
+constexpr Point kLeavePlace{30, -133};
 
 } // namespace
 
@@ -34,23 +34,23 @@ bool ThreeRoomLogic::leaveGame() {
     }
     hurryResult();
     CSLeaveRoom request;
-    request.set_other(LeftBetweenGames);
+    request.set_other(kLeftBetweenGames);
     sendOneWay(request);
     return true;
 }
 
 void ThreeRoomLogic::createQuitLayer() {
-    const Point center = windowSize().at(0.5F, 0.5F);
-    quitLayer = scene->add<QuitComfirmLayer>({.z = QuitLayerZ});
+    const Point center = windowSize().at(0.5f, 0.5f);
+    quitLayer = scene->add<QuitComfirmLayer>({.z = kQuitLayerZ});
     auto* menu = quitLayer->add<Sprite>({.at = center}, "room_quit_bg.png")->add<Menu>({.at = center});
 
     const auto addButton = [&](const char* picture, Point place, auto handler) {
         MenuItem* button = CustomUIHelper::maskedMenuItemSprite(picture, place);
         button->setHandler(bindWeak(this, handler));
-        menu->addChild(button, {.anchor = anchor::Center, .scale = QuitButtonScale});
+        menu->addChild(button, {.anchor = anchor::Center, .scale = kQuitButtonScale});
     };
-    addButton("continue.png", ContinuePlace, &ThreeRoomLogic::onContinueTouched);
-    addButton("leave.png", LeavePlace, &ThreeRoomLogic::onQuitTouched);
+    addButton("continue.png", kContinuePlace, &ThreeRoomLogic::onContinueTouched);
+    addButton("leave.png", kLeavePlace, &ThreeRoomLogic::onQuitTouched);
 
     quitBlocker = ZQTouchBlocker::create();
     quitBlocker->addTouchable(menu);
@@ -79,7 +79,7 @@ void ThreeRoomLogic::onGameStartLeaveGameTouch(Object*, bool isContinue) {
     endGame();
     ownRecord().set_ibean(coinsAfterEscape(ownRecord().ibean(), tableValue, landlordSeat == ownSeat()));
     CSLeaveRoom request;
-    request.set_other(Escaped);
+    request.set_other(kEscaped);
     request.set_userradio(doublings);
     sendOneWay(request);
     scene->ErrroLeaveGame();
@@ -92,7 +92,7 @@ void ThreeRoomLogic::playerCanNotJoinThisRoom(Object* sender, bool) {
 }
 
 void ThreeRoomLogic::RepOnSetGamerLeaveRoom(const SCallCToLeaveGame& dismissal) {
-    if (dismissal.said() == LeaveAfterTheGame) {
+    if (dismissal.said() == kLeaveAfterTheGame) {
         kicked = true;
         return;
     }
@@ -106,14 +106,14 @@ void ThreeRoomLogic::RepGameQiue(const CSLeaveRoom& departure) {
     // However a player goes, two cannot finish the game.
     if (inGame) {
         endGame();
-        if (departure.other() == Escaped)
+        if (departure.other() == kEscaped)
             showEscape(seat, departure.minusbeancount());
         scene->baseLayer->getToolBar()->resetThreeCard();
         hideReadyMarks();
         scene->baseLayer->resetReadButtonIdx();
         showButtons(Buttons::Ready);
     }
-    if (departure.other() == LeftBetweenGames || departure.other() == Escaped)
+    if (departure.other() == kLeftBetweenGames || departure.other() == kEscaped)
         display(seat)->removeFromParent();
 
     resetPlayerState();

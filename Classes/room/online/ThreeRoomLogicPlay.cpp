@@ -16,9 +16,9 @@ using namespace protocol;
 
 namespace {
 
-constexpr float PlayButtonsDelay = 1;
-constexpr std::string_view AutomaticPlayTimer = "automaticPlay";
-constexpr float AutomaticPlayDelay = 2;
+constexpr float kPlayButtonsDelay = 1;
+constexpr std::string_view kAutomaticPlayTimer = "automaticPlay";
+constexpr float kAutomaticPlayDelay = 2;
 
 } // namespace
 
@@ -31,7 +31,7 @@ void ThreeRoomLogic::beginTurn(SeatIndex seat) {
         return;
     hintCursor.reset();
     scene->baseLayer->setNotHandIsEnabled(!isLeading());
-    showButtonsAfter(PlayButtonsDelay, Buttons::Play);
+    showButtonsAfter(kPlayButtonsDelay, Buttons::Play);
     scheduleAutomaticPlay();
 }
 
@@ -101,7 +101,7 @@ void ThreeRoomLogic::RepUserPlayerId(const SUserPlayCardRpy& verdict) {
     // The move may have crossed one that the server made for the player.
     if (turn != OwnSeat || !containsCards(scene->cardLayer->getAllCards(false), cards))
         return;
-    if (verdict.ret() != MoveAccepted)
+    if (verdict.ret() != kMoveAccepted)
         return takeBackMove(cards);
 
     if (ownTurn)
@@ -170,12 +170,12 @@ void ThreeRoomLogic::addTursteeshipCard() {
 void ThreeRoomLogic::unTursteeshipCard() {
     trusteeship = false;
     showPhoto(OwnSeat);
-    unschedule(AutomaticPlayTimer);
+    unschedule(kAutomaticPlayTimer);
 }
 
 void ThreeRoomLogic::scheduleAutomaticPlay() {
     if (trusteeship && ownTurn)
-        scheduleOnce(AutomaticPlayTimer, AutomaticPlayDelay, [this] { trusteeshipCard(); });
+        scheduleOnce(kAutomaticPlayTimer, kAutomaticPlayDelay, [this] { trusteeshipCard(); });
 }
 
 void ThreeRoomLogic::trusteeshipCard() {

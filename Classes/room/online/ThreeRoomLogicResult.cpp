@@ -12,39 +12,39 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view ResultTimer = "result";
-constexpr float CountDelay = 0.2F;
-constexpr float ClearDelay = 0.5F;
-constexpr float PanelDelay = 2.2F;
+constexpr std::string_view kResultTimer = "result";
+constexpr float kCountDelay = 0.2f;
+constexpr float kClearDelay = 0.5f;
+constexpr float kPanelDelay = 2.2f;
 
 } // namespace
 
 void ThreeRoomLogic::RepTheGameOver(const SGameOver& result) {
     gameOver = result;
     endGame();
-    awaitResultStage(ResultStage::Announced, CountDelay);
+    awaitResultStage(ResultStage::Announced, kCountDelay);
 }
 
 // Nothing can be played from here on, and leaving costs nothing.
 void ThreeRoomLogic::endGame() {
     inGame = playPhase = ownTurn = false;
     ownAction = protocol::NoAction;
-    passCount = PassesBeforeLead;
+    passCount = kPassesBeforeLead;
     closeBidding();
     hideQuitLayer();
 }
 
 void ThreeRoomLogic::awaitResultStage(ResultStage reached, float delay) {
     resultStage = reached;
-    scheduleOnce(ResultTimer, delay, [this] { advanceResult(); });
+    scheduleOnce(kResultTimer, delay, [this] { advanceResult(); });
 }
 
 void ThreeRoomLogic::advanceResult() {
     switch (resultStage) {
-    case ResultStage::Announced: TheGameOver(); return awaitResultStage(ResultStage::Counted, ClearDelay);
+    case ResultStage::Announced: TheGameOver(); return awaitResultStage(ResultStage::Counted, kClearDelay);
     case ResultStage::Counted:
         theGameOverDeltaTime();
-        return awaitResultStage(ResultStage::TableCleared, PanelDelay);
+        return awaitResultStage(ResultStage::TableCleared, kPanelDelay);
     case ResultStage::TableCleared:
         resultStage = ResultStage::None;
         scene->addSettlemenLayer();
@@ -86,7 +86,7 @@ void ThreeRoomLogic::theGameOverDeltaTime() {
 
 void ThreeRoomLogic::resetPlayerState() {
     stopClocks();
-    clockBeginTimeChange(BidSeconds);
+    clockBeginTimeChange(kBidSeconds);
 
     currentRatio = initialRatio;
     lastBidPhase = protocol::BiddingOver;
@@ -98,7 +98,7 @@ void ThreeRoomLogic::resetPlayerState() {
     lastPlay.clear();
     resetSpring();
 
-    for (const SeatIndex seat : AllSeats) {
+    for (const SeatIndex seat : kAllSeats) {
         display(seat)->setIsLandlord(false);
         display(seat)->setRemainCards(0);
     }
@@ -112,7 +112,7 @@ void ThreeRoomLogic::resetPlayerState() {
 }
 
 void ThreeRoomLogic::RepQuestFinish(const CQuestFinish& mission) {
-    if (mission.rep() != protocol::MissionFinished)
+    if (mission.rep() != protocol::kMissionFinished)
         return;
     std::string text = "恭喜完成任务！";
     if (const std::optional<int> reward = missionReward(mission.iquest()))

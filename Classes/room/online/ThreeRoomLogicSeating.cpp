@@ -14,26 +14,26 @@ using namespace engine;
 namespace {
 
 // From the centre of the seat's display.
-constexpr Point ReadyMarkShift{0, -90};
-constexpr PerSeat<Point> ClockShifts{{{50, 0}, {-90, 0}, {50, 0}}};
+constexpr Point kReadyMarkShift{0, -90};
+constexpr PerSeat<Point> kClockShifts{{{50, 0}, {-90, 0}, {50, 0}}};
 
-constexpr int ReadyMarkZ = 10;
-constexpr int FirstReadyMarkTag = 1000;
-constexpr float ClockScale = 0.5F;
+constexpr int kReadyMarkZ = 10;
+constexpr int kFirstReadyMarkTag = 1000;
+constexpr float kClockScale = 0.5f;
 
 } // namespace
 
 void ThreeRoomLogic::NewPlayer() {
-    for (const SeatIndex seat : AllSeats) {
+    for (const SeatIndex seat : kAllSeats) {
         const Point center = ZQNodeHelper::nodeWorldCenter(display(seat));
-        readyMarks[seat] = scene->baseLayer->add<Sprite>({.at = center + ReadyMarkShift,
-                                                          .z = ReadyMarkZ,
-                                                          .tag = FirstReadyMarkTag + seat,
+        readyMarks[seat] = scene->baseLayer->add<Sprite>({.at = center + kReadyMarkShift,
+                                                          .z = kReadyMarkZ,
+                                                          .tag = kFirstReadyMarkTag + seat,
                                                           .visible = false},
                                                          "prepare_user.png");
         clocks[seat] = scene->baseLayer->addChild(
-            TimeOutInGame::create(BidSeconds, false),
-            {.at = center + ClockShifts[seat], .scale = ClockScale, .visible = false});
+            TimeOutInGame::create(kBidSeconds, false),
+            {.at = center + kClockShifts[seat], .scale = kClockScale, .visible = false});
     }
     clocks[OwnSeat]->setClockDelegate(bindWeak(this, &ThreeRoomLogic::onClockEndTouch));
     showSeat(OwnSeat, ownRecord().uname());
@@ -54,7 +54,7 @@ void ThreeRoomLogic::RepTableReply(ZQNetError* error, MessageLite* message) {
     auto& reply = static_cast<STableReply&>(*message);
     if (!gate().admit(reply))
         return;
-    if (reply.ttype() == protocol::NotEnoughGold)
+    if (reply.ttype() == protocol::kNotEnoughGold)
         return showNotice("您的金币余额不足，无法进入该房间", &ThreeRoomLogic::playerCanNotJoinThisRoom);
 
     entry = Entry::Seated;
@@ -148,7 +148,7 @@ void ThreeRoomLogic::setHeadButtonIsTrue(SeatIndex seat) {
 }
 
 void ThreeRoomLogic::onUserInfoInGameTouch(MenuItem* sender) {
-    for (const SeatIndex seat : AllSeats)
+    for (const SeatIndex seat : kAllSeats)
         if (sender == display(seat)->getPhotoButton())
             scene->userInfoLayer->buttonEnabledContrl(seat);
     scene->showUserInfoInGame();

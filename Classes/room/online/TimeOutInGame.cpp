@@ -6,11 +6,11 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view TickTimer = "tick";
-constexpr std::string_view StoppedText = "00";
-constexpr float FontSize = 40;
+constexpr std::string_view kTickTimer = "tick";
+constexpr std::string_view kStoppedText = "00";
+constexpr float kFontSize = 40;
 // The dial lies a little below the middle of the picture.
-constexpr Point DialShift{0, -5};
+constexpr Point kDialShift{0, -5};
 
 } // namespace
 
@@ -20,20 +20,20 @@ TimeOutInGame* TimeOutInGame::create(int seconds, bool countUp) {
 
 void TimeOutInGame::initTime(int seconds, bool up) {
     face = add<Sprite>({.anchor = anchor::BottomLeft}, "room_clock.png");
-    label = face->add<Label>({.at = face->contentSize().at(0.5F, 0.5F) + DialShift, .color = colors::Black},
-                             StoppedText, FontSize);
+    label = face->add<Label>({.at = face->contentSize().at(0.5f, 0.5f) + kDialShift, .color = colors::Black},
+                             kStoppedText, kFontSize);
     nowTime = beginTime = seconds;
     countUp = up;
 }
 
 void TimeOutInGame::startTime() {
     nowTime = beginTime;
-    schedule(TickTimer, 1, [this] { TimeUpdate(); });
+    schedule(kTickTimer, 1, [this] { TimeUpdate(); });
 }
 
 void TimeOutInGame::stopTime() {
-    label->setText(StoppedText);
-    unschedule(TickTimer);
+    label->setText(kStoppedText);
+    unschedule(kTickTimer);
 }
 
 void TimeOutInGame::setNowTime(int seconds) {

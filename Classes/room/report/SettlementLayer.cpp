@@ -10,10 +10,10 @@ using namespace engine;
 namespace {
 
 // The report is laid out around the middle of a 1920 x 1080 page, and shrunk into the window.
-constexpr Point ReportCenter{960, 540};
-constexpr float ReportScale = 0.5f;
+constexpr Point kReportCenter{960, 540};
+constexpr float kReportScale = 0.5f;
 
-constexpr Color CaptionColor{0, 174, 239};
+constexpr Color kCaptionColor{0, 174, 239};
 
 struct Caption {
     std::string_view text;
@@ -21,7 +21,7 @@ struct Caption {
     Point at;
 };
 
-constexpr Caption Captions[] = {
+constexpr Caption kCaptions[] = {
     {"您在本轮共进行局数:", 35, {380, 540}},
     {"胜:", 35, {380, 440}},
     {"负:", 35, {380, 340}},
@@ -37,10 +37,10 @@ constexpr Caption Captions[] = {
 } // namespace
 
 SettlementLayer::SettlementLayer() {
-    place({.at = windowSize().center() - ReportCenter * ReportScale,
+    place({.at = windowSize().center() - kReportCenter * kReportScale,
            .anchor = anchor::BottomLeft,
-           .scale = ReportScale});
-    add<Sprite>({.at = ReportCenter}, "match_report_bg.png");
+           .scale = kReportScale});
+    add<Sprite>({.at = kReportCenter}, "match_report_bg.png");
     addCaptions();
     addSamplePlayers();
 }
@@ -48,8 +48,8 @@ SettlementLayer::SettlementLayer() {
 void SettlementLayer::addCaptions() {
     add<Label>({.at = {960, 920}}, "战报", 70);
     report::addText(this, "积分:", 35, {630, 630}, colors::White);
-    for (const auto& [text, size, at] : Captions)
-        report::addText(this, text, size, at, CaptionColor);
+    for (const auto& [text, size, at] : kCaptions)
+        report::addText(this, text, size, at, kCaptionColor);
 }
 
 void SettlementLayer::addSamplePlayers() {

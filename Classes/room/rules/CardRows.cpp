@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr float PlayedSpacing = 40;
-constexpr PerSeat<float> PlayedOffsets{-20, 90, -130};
+constexpr float kPlayedSpacing = 40;
+constexpr PerSeat<float> kPlayedOffsets{-20, 90, -130};
 
 float gapsBetween(std::size_t cards) {
     return cards > 1 ? static_cast<float>(cards - 1) : 0;
@@ -22,12 +22,12 @@ CardRow handRow(std::size_t cards, float windowWidth, float lastCardWidth, Range
 }
 
 CardRow playedRow(SeatIndex seat, std::size_t cards, float windowWidth, float cardWidth, Range lane) {
-    const float width = gapsBetween(cards) * PlayedSpacing + cardWidth;
+    const float width = gapsBetween(cards) * kPlayedSpacing + cardWidth;
     const float laneWidth = lane.high - lane.low;
     if (width >= laneWidth)
-        return {lane.low, PlayedSpacing * laneWidth / width, laneWidth / width};
+        return {lane.low, kPlayedSpacing * laneWidth / width, laneWidth / width};
 
     const float start =
-        std::trunc((windowWidth - PlayedSpacing * static_cast<float>(cards)) / 2 + PlayedOffsets[seat]);
-    return {std::clamp(start, lane.low, lane.high - width), PlayedSpacing};
+        std::trunc((windowWidth - kPlayedSpacing * static_cast<float>(cards)) / 2 + kPlayedOffsets[seat]);
+    return {std::clamp(start, lane.low, lane.high - width), kPlayedSpacing};
 }

@@ -19,8 +19,8 @@ struct Range {
     float high = 0;
 };
 
-inline constexpr Range DealSpacing{40, 112};
-inline constexpr Range HandSpacing{20, 56};
+inline constexpr Range kDealSpacing{40, 112};
+inline constexpr Range kHandSpacing{20, 56};
 
 // A centred row that fills the window as far as the spacing allows. `lastCardWidth` is how much of the last
 // card counts as part of the row.

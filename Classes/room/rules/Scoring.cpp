@@ -70,6 +70,6 @@ RoomSettleData resultRow(std::string name, bool landlord, bool landlordWon, int 
 bool isSpringStanding(const PerSeat<SeatStanding>& seats, int landlordCardsAfterFirstPlay) {
     return std::ranges::all_of(seats, [&](const SeatStanding& seat) {
         return seat.cardsLeft == 0 ||
-               seat.cardsLeft == (seat.landlord ? landlordCardsAfterFirstPlay : DealtCards);
+               seat.cardsLeft == (seat.landlord ? landlordCardsAfterFirstPlay : kDealtCards);
     });
 }

@@ -8,8 +8,8 @@
 // The arithmetic of a game's result. Amounts come from the server, so all of it saturates instead of
 // overflowing.
 
-inline constexpr int DealtCards = 17;
-inline constexpr int LandlordsCards = 20;
+inline constexpr int kDealtCards = 17;
+inline constexpr int kLandlordsCards = 20;
 
 int saturated(std::int64_t amount);
 

@@ -9,21 +9,21 @@ enum SeatIndex : int {
     PreviousSeat // upper left
 };
 
-inline constexpr int SeatCount = 3;
-inline constexpr std::array AllSeats{OwnSeat, NextSeat, PreviousSeat};
+inline constexpr int kSeatCount = 3;
+inline constexpr std::array kAllSeats{OwnSeat, NextSeat, PreviousSeat};
 
 template <class T>
-using PerSeat = std::array<T, SeatCount>;
+using PerSeat = std::array<T, kSeatCount>;
 
 constexpr bool isSeat(long long seat) {
-    return seat >= 0 && seat < SeatCount;
+    return seat >= 0 && seat < kSeatCount;
 }
 
 // Where a seat of the server's numbering lies as seen from the local player's.
 constexpr SeatIndex relativeSeat(int seat, int ownSeat) {
-    return SeatIndex((seat % SeatCount - ownSeat % SeatCount + 2 * SeatCount) % SeatCount);
+    return SeatIndex((seat % kSeatCount - ownSeat % kSeatCount + 2 * kSeatCount) % kSeatCount);
 }
 
 constexpr SeatIndex seatAfter(int seat) {
-    return SeatIndex((seat + 1) % SeatCount);
+    return SeatIndex((seat + 1) % kSeatCount);
 }

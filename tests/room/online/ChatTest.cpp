@@ -11,21 +11,21 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr unsigned Text = 1;
-constexpr unsigned Expression = 2;
-const std::string SpokenPhrase = "快点吧，我等到花儿都谢了！";
+constexpr unsigned kText = 1;
+constexpr unsigned kExpression = 2;
+const std::string kSpokenPhrase = "快点吧，我等到花儿都谢了！";
 
 class ChatTest : public ScriptedTable, public testing::Test {
 protected:
     enum Tab { Expressions = 1, Phrases, History };
 
     ChatTest() {
-        phrases.add_messagetalk(SpokenPhrase);
+        phrases.add_messagetalk(kSpokenPhrase);
         peer.answer<CMessageTalk>(phrases);
     }
 
     void openPanel(Tab tab) {
-        player.press(support::buttons::Chat);
+        player.press(support::buttons::kChat);
         switchTo(tab);
     }
     void switchTo(Tab tab) { player.press("room_chat_btn_" + std::to_string(tab) + ".png"); }
@@ -58,13 +58,13 @@ TEST_F(ChatTest, AnExpressionIsSentAndLoopsForTwoSecondsWithTheButtonOff) {
 
     std::set<std::string> frames;
     while (!displays().empty() && stage.now() < start + 3) {
-        EXPECT_FALSE(player.canPress(support::buttons::Chat));
+        EXPECT_FALSE(player.canPress(support::buttons::kChat));
         frames.emplace(static_cast<Sprite&>(*displays()[0]).pictureName());
         stage.step();
     }
     EXPECT_NEAR(stage.now() - start, 2, 0.1);
     EXPECT_EQ(frames.size(), 13U);
-    EXPECT_TRUE(player.canPress(support::buttons::Chat));
+    EXPECT_TRUE(player.canPress(support::buttons::kChat));
 }
 
 TEST_F(ChatTest, ScrollingTheExpressionsChoosesNoneAndEachNamesTheFramesItHas) {
@@ -93,24 +93,24 @@ TEST_F(ChatTest, PhrasesAndHistoryAreSentUnderTheOwnName) {
     open();
     openPanel(Phrases);
     switchTo(History);
-    EXPECT_FALSE(stage.findLabel(SpokenPhrase));
+    EXPECT_FALSE(stage.findLabel(kSpokenPhrase));
     switchTo(Phrases);
-    EXPECT_EQ(std::ranges::count(stage.texts(), SpokenPhrase), 1);
-    stage.tap(stage.findLabel(SpokenPhrase));
+    EXPECT_EQ(std::ranges::count(stage.texts(), kSpokenPhrase), 1);
+    stage.tap(stage.findLabel(kSpokenPhrase));
     EXPECT_THAT(stage.takeSounds(), ElementsAre("music/sound/message/girl-1.mp3"));
     stage.advance(3.9f);
-    EXPECT_TRUE(stage.findLabel(SpokenPhrase));
+    EXPECT_TRUE(stage.findLabel(kSpokenPhrase));
     stage.advance(0.2f);
 
-    hear(chat(Next, Text, "下家:比分 2:1"));
+    hear(chat(Next, kText, "下家:比分 2:1"));
     stage.advance(4.1f);
-    for (const std::string& line : {std::string("下家:比分 2:1"), SpokenPhrase}) {
+    for (const std::string& line : {std::string("下家:比分 2:1"), kSpokenPhrase}) {
         openPanel(History);
         stage.tap(stage.findLabel(line));
         stage.advance(4.1f);
     }
-    EXPECT_THAT(said(),
-                ElementsAre("1 我:" + SpokenPhrase + " 0", "1 我:比分 2:1 0", "1 我:" + SpokenPhrase + " 0"));
+    EXPECT_THAT(said(), ElementsAre("1 我:" + kSpokenPhrase + " 0", "1 我:比分 2:1 0",
+                                    "1 我:" + kSpokenPhrase + " 0"));
 }
 
 TEST_F(ChatTest, ClosingThePanelDoesNotReachTheTable) {
@@ -121,19 +121,19 @@ TEST_F(ChatTest, ClosingThePanelDoesNotReachTheTable) {
     EXPECT_FALSE(table()->hasLeft());
 
     openPanel(History);
-    player.press(support::buttons::Chat);
+    player.press(support::buttons::kChat);
     EXPECT_FALSE(panelIsOpen());
 
-    player.press(support::buttons::Ready);
+    player.press(support::buttons::kReady);
     EXPECT_EQ(sent<CInSeat>().size(), 1U);
     EXPECT_THAT(said(), IsEmpty());
 }
 
 TEST_F(ChatTest, OthersAppearAtTheirSeatsUntilTheFirstDisplayEnds) {
     open();
-    hear(chat(Previous, Text, "上家:你好"));
+    hear(chat(Previous, kText, "上家:你好"));
     stage.advance(3);
-    hear(chat(Next, Expression, "expression1", 2), chat(Previous, Expression, "expression2", 8));
+    hear(chat(Next, kExpression, "expression1", 2), chat(Previous, kExpression, "expression2", 8));
     ASSERT_EQ(displays().size(), 3U);
     const Point places[] = {{145.8, 288.9}, {680, 310}, {104.2, 288.9}};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -144,20 +144,20 @@ TEST_F(ChatTest, OthersAppearAtTheirSeatsUntilTheFirstDisplayEnds) {
     EXPECT_THAT(displays(), IsEmpty());
 
     // The expressions that were cut short must not end this one when their time is up.
-    hear(chat(Next, Text, "下家:你好"));
+    hear(chat(Next, kText, "下家:你好"));
     stage.advance(3);
     EXPECT_TRUE(stage.findLabel("下家:你好"));
 }
 
 TEST_F(ChatTest, ImpossibleChatIsIgnoredOrCutToFit) {
     open();
-    hear(chat(3, Text, "no such seat"), chat(4294967295, Expression, "expression1", 2),
-         chat(Next, 7, "no such kind"), chat(Next, Expression, "no such face", 4),
-         chat(Next, Expression, "expression1", 0));
+    hear(chat(3, kText, "no such seat"), chat(4294967295, kExpression, "expression1", 2),
+         chat(Next, 7, "no such kind"), chat(Next, kExpression, "no such face", 4),
+         chat(Next, kExpression, "expression1", 0));
     EXPECT_THAT(displays(), IsEmpty());
-    EXPECT_TRUE(player.canPress(support::buttons::Chat));
+    EXPECT_TRUE(player.canPress(support::buttons::kChat));
 
-    hear(chat(Next, Expression, "expression1", 4294967295));
+    hear(chat(Next, kExpression, "expression1", 4294967295));
     stage.advance(0.5f);
     EXPECT_TRUE(stage.findPicture("expression1_1.png") || stage.findPicture("expression1_2.png"));
 
@@ -167,7 +167,7 @@ TEST_F(ChatTest, ImpossibleChatIsIgnoredOrCutToFit) {
     for (const std::string& text :
          {chinese, std::string(60000, 'W'), std::string(60000, '\n'), std::string(60000, '\x80')})
         for (const unsigned seat : {Next, Previous}) {
-            hear(chat(seat, Text, text));
+            hear(chat(seat, kText, text));
             const Rect bubble = stage.findPicture("room_chat_bubble.png")->worldBox();
             EXPECT_TRUE(bubble.minX() > -1 && bubble.maxX() < 801 && bubble.minY() > -1 &&
                         bubble.maxY() < 481)
@@ -179,15 +179,15 @@ TEST_F(ChatTest, PhrasesThatComeAfterTheTableIsGoneServeTheNextOne) {
     peer.on<CMessageTalk>([](const CMessageTalk&) {});
     open();
     openPanel(Phrases);
-    EXPECT_FALSE(stage.findLabel(SpokenPhrase));
+    EXPECT_FALSE(stage.findLabel(kSpokenPhrase));
     table()->ErrroLeaveGame();
     ASSERT_TRUE(waitForLobby());
-    hear(phrases, chat(Next, Text, "said at the old table"));
+    hear(phrases, chat(Next, kText, "said at the old table"));
 
     open();
     EXPECT_THAT(displays(), IsEmpty());
     openPanel(Phrases);
-    EXPECT_TRUE(stage.findLabel(SpokenPhrase));
+    EXPECT_TRUE(stage.findLabel(kSpokenPhrase));
     EXPECT_EQ(sent<CMessageTalk>().size(), 1U);
 }
 

@@ -10,7 +10,7 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr std::string_view Confirmation = "room_quit_bg.png";
+constexpr std::string_view kConfirmation = "room_quit_bg.png";
 
 class OnlineEnding : public ScriptedTable, public testing::Test {
 protected:
@@ -25,9 +25,9 @@ protected:
     // The next game can be started, and nothing of the last one gets in its way.
     void expectNextGame() {
         const std::size_t before = sent<CInSeat>().size();
-        pressWhenShown(Ready);
+        pressWhenShown(kReady);
         EXPECT_EQ(sent<CInSeat>().size(), before + 1);
-        hear(deal(Cards, Me));
+        hear(deal(kCards, Me));
         expectBidding();
     }
 
@@ -36,13 +36,13 @@ protected:
         EXPECT_FALSE(player.seesResult());
         EXPECT_EQ(player.hand().size(), 17U);
         const std::size_t before = sent<CQiangdizhu>().size();
-        player.press(Call);
+        player.press(kCall);
         EXPECT_EQ(sent<CQiangdizhu>().size(), before + 1);
     }
 };
 
 TEST(OnlineStakes, FollowFromTheOneAmount) {
-    constexpr int Most = std::numeric_limits<int>::max();
+    constexpr int kMost = std::numeric_limits<int>::max();
     const struct {
         SeatIndex landlord;
         bool landlordWon;
@@ -52,13 +52,13 @@ TEST(OnlineStakes, FollowFromTheOneAmount) {
               {OwnSeat, false, 100, {-200, 100, 100}},
               {NextSeat, true, 5, {-2, 4, -2}},
               {PreviousSeat, false, 100, {100, 100, -200}},
-              {OwnSeat, false, 4'000'000'000, {-Most - 1, Most, Most}}};
+              {OwnSeat, false, 4'000'000'000, {-kMost - 1, kMost, kMost}}};
     for (const auto& game : cases) {
         ResultRows rows;
-        for (const SeatIndex seat : AllSeats)
+        for (const SeatIndex seat : kAllSeats)
             rows[seat] = resultRow("", seat == game.landlord, game.landlordWon);
         shareWinnings(rows, game.amount);
-        for (const SeatIndex seat : AllSeats)
+        for (const SeatIndex seat : kAllSeats)
             EXPECT_EQ(rows[seat].getGoldChange(), game.changes[seat]) << game.amount;
     }
     EXPECT_EQ(coinsAfterEscape(50, 10, true), 0U);
@@ -69,7 +69,7 @@ TEST_F(OnlineEnding, SeatsThatChangeBeforeThePanelDoNotSpoilTheResult) {
     beginPlay(Next);
     hear(moveOf(Next, "5"), moveOf(Previous, "6"), gameOver(true, 100), refresh(record(Me, "我", 950)),
          departure(Next, "Good"), arrival(record(Next, "新人", 55)));
-    stage.advance(2.5F);
+    stage.advance(2.5f);
     EXPECT_FALSE(player.seesResult() || player.isOwnTurn());
     waitForResult();
     EXPECT_THAT(player.result().names, ElementsAre("我", "下家", "上家"));
@@ -83,12 +83,12 @@ TEST_F(OnlineEnding, SeatsThatChangeBeforeThePanelDoNotSpoilTheResult) {
 
 TEST_F(OnlineEnding, ADealAtAnyMomentOfTheResultBooksItAndTakesOver) {
     unsigned coins = 1000;
-    for (const float delay : {0.0F, 0.4F, 1.5F, 3.5F}) {
+    for (const float delay : {0.0f, 0.4f, 1.5f, 3.5f}) {
         SCOPED_TRACE(delay);
         beginPlay(Next);
         hear(gameOver(false, 10));
         stage.advance(delay);
-        hear(deal(Cards, Me));
+        hear(deal(kCards, Me));
         EXPECT_EQ(ownRecord().ibean(), coins += 10);
         expectBidding();
     }
@@ -98,7 +98,7 @@ TEST_F(OnlineEnding, LeavingBeforeThePanelIsFreeAndBooksTheResult) {
     beginPlay(Me);
     stage.pressBack();
     hear(gameOver(true, 100));
-    EXPECT_FALSE(stage.findPicture(Confirmation));
+    EXPECT_FALSE(stage.findPicture(kConfirmation));
     stage.pressBack();
     ASSERT_TRUE(waitForLobby());
     EXPECT_EQ(sent<CSLeaveRoom>().at(0).other(), "Good");
@@ -117,7 +117,7 @@ TEST_F(OnlineEnding, TheBackgroundEndsThePanel) {
 TEST_F(OnlineEnding, TheResultOpensOverThePlayerCardAndTheChat) {
     for (const bool chatting : {false, true}) {
         beginPlay(Me);
-        stage.tap(chatting ? player.button(Chat) : table()->seatDisplay(NextSeat)->getPhotoButton());
+        stage.tap(chatting ? player.button(kChat) : table()->seatDisplay(NextSeat)->getPhotoButton());
         hear(gameOver(true, 100));
         waitForResult();
         EXPECT_FALSE(stage.findPicture("room_uinfo_bg.png") || stage.findPicture("room_chat_bg2.png"));
@@ -131,10 +131,10 @@ TEST_F(OnlineEnding, EscapingCostsALandlordDoubleAndNobodyIsLandlordInTheBidding
     player.play("3333");
     hear(verdict(true));
     stage.pressBack();
-    player.press(Trusteeship);
+    player.press(kTrusteeship);
     EXPECT_FALSE(table()->threeRoomLogic->isTrusteeshipCard());
     player.press("continue.png");
-    EXPECT_FALSE(stage.findPicture(Confirmation));
+    EXPECT_FALSE(stage.findPicture(kConfirmation));
     escape();
     EXPECT_EQ(ownRecord().ibean(), 940U);
     ASSERT_EQ(sent<CSLeaveRoom>().size(), 1U);
@@ -143,7 +143,7 @@ TEST_F(OnlineEnding, EscapingCostsALandlordDoubleAndNobodyIsLandlordInTheBidding
 
     open();
     beginPlay(Me);
-    hear(deal(Cards, Next));
+    hear(deal(kCards, Next));
     escape();
     EXPECT_EQ(ownRecord().ibean(), 970U);
 }
@@ -160,7 +160,7 @@ TEST_F(OnlineEnding, WhoeverLeavesAGameEndsIt) {
     EXPECT_EQ(player.hand(), "");
     expectNextGame();
 
-    hear(departure(Next, "Bad", 30), deal(Cards, Me));
+    hear(departure(Next, "Bad", 30), deal(kCards, Me));
     expectBidding();
 }
 

@@ -11,7 +11,7 @@
 // The online table on a real connection.
 class OnlineTable : public support::TableFixture {
 public:
-    static constexpr int BaseCoins = 20;
+    static constexpr int kBaseCoins = 20;
 
     void connect(std::uint16_t port) {
         ZQProtoDispatcher::shared()->startDispatch();
@@ -49,7 +49,7 @@ public:
     // Answers the dialog that shows this text.
     void confirm(std::string_view text) {
         ASSERT_TRUE(stage.advanceUntil([&] { return stage.findLabel(text); }, 5)) << text;
-        stage.advance(0.2F);
+        stage.advance(0.2f);
         player.press("market_btn_buy.png");
     }
 

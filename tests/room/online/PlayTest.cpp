@@ -12,7 +12,7 @@ protected:
     OnlinePlay() { open(); }
 
     // The local player is a farmer and has these cards to beat.
-    void follow(std::string_view cards, std::string_view hand = Cards) {
+    void follow(std::string_view cards, std::string_view hand = kCards) {
         beginPlay(Previous, hand);
         hear(moveOf(Previous, cards));
         waitForOwnTurn();
@@ -31,7 +31,7 @@ protected:
 
     void lowerCards() {
         stage.tap({400, 240});
-        stage.advance(0.1F);
+        stage.advance(0.1f);
     }
 };
 
@@ -57,7 +57,7 @@ TEST_F(OnlinePlay, ARefusedPlayRestoresTheTurn) {
     player.play("66");
     hear(verdict(false));
     EXPECT_EQ(player.cardsLeft(OwnSeat), 17);
-    ASSERT_TRUE(player.isOwnTurn() && player.canPress(Pass));
+    ASSERT_TRUE(player.isOwnTurn() && player.canPress(kPass));
 
     lowerCards();
     player.play("2");
@@ -68,7 +68,7 @@ TEST_F(OnlinePlay, ARefusedPlayRestoresTheTurn) {
 
 TEST_F(OnlinePlay, TheOwnPlayLiesUntilBothOthersHavePassed) {
     beginPlay(Me);
-    EXPECT_FALSE(player.canPress(Pass));
+    EXPECT_FALSE(player.canPress(kPass));
     player.play("3333");
     hear(verdict(true), moveOf(Next));
     stage.advance(1);
@@ -79,7 +79,7 @@ TEST_F(OnlinePlay, TheOwnPlayLiesUntilBothOthersHavePassed) {
     hear(moveOf(Previous));
     waitForOwnTurn();
     EXPECT_EQ(player.playedAt(NextSeat) + player.playedAt(PreviousSeat), "");
-    EXPECT_FALSE(player.canPress(Pass));
+    EXPECT_FALSE(player.canPress(kPass));
     player.followPrompt();
     EXPECT_THAT(moves(), ElementsAre("3333", "4"));
 }
@@ -87,12 +87,12 @@ TEST_F(OnlinePlay, TheOwnPlayLiesUntilBothOthersHavePassed) {
 TEST_F(OnlinePlay, ThePromptWalksItsHintsOrPassesAndStopsTheClock) {
     follow("QQ", "22AAKK98766544433 JT5");
     for (const std::string_view hint : {"KK", "AA", "22", "KK"}) {
-        player.press(Prompt);
+        player.press(kPrompt);
         EXPECT_EQ(player.selection(), hint);
     }
 
     follow("Bs");
-    player.press(Prompt);
+    player.press(kPrompt);
     stage.advance(35);
     EXPECT_THAT(moves(), ElementsAre("pass"));
     EXPECT_FALSE(table()->threeRoomLogic->isTrusteeshipCard());
@@ -100,7 +100,7 @@ TEST_F(OnlinePlay, ThePromptWalksItsHintsOrPassesAndStopsTheClock) {
 
 TEST_F(OnlinePlay, TheComputerMovesOnlyOnTheOwnTurnAndOnce) {
     follow("55");
-    player.press(Trusteeship);
+    player.press(kTrusteeship);
     player.play("66");
     stage.advance(3);
     hear(verdict(true), moveOf(Next));
@@ -108,17 +108,17 @@ TEST_F(OnlinePlay, TheComputerMovesOnlyOnTheOwnTurnAndOnce) {
     EXPECT_THAT(moves(), ElementsAre("66"));
 
     hear(moveOf(Previous, "Bs"));
-    stage.advance(1.5F);
+    stage.advance(1.5f);
     EXPECT_EQ(moves().size(), 1U);
     stage.advance(40);
     EXPECT_THAT(moves(), ElementsAre("66", "pass"));
 }
 
 TEST_F(OnlinePlay, ALandlordInTrusteeshipLeadsWithoutWaitingForTheClock) {
-    hear(deal(Cards, Previous));
-    player.press(Trusteeship);
+    hear(deal(kCards, Previous));
+    player.press(kTrusteeship);
     hear(bid(Previous, 20, 0), landlord(Me));
-    stage.advance(2.2F);
+    stage.advance(2.2f);
     EXPECT_THAT(moves(), ElementsAre("3"));
 
     // A refusal hands the turn back instead of repeating the play.

@@ -13,7 +13,7 @@ using namespace support::buttons;
 
 namespace {
 
-constexpr const char* Identity = "the player's phone";
+constexpr const char* kIdentity = "the player's phone";
 
 // Whole games against the practice server, whose computer players answer at once.
 class PracticeGame : public OnlineTable, public testing::Test {
@@ -21,7 +21,7 @@ protected:
     void join() {
         connect(server.emplace(config).port());
         CLoginRequest signIn;
-        signIn.set_userimei(Identity);
+        signIn.set_userimei(kIdentity);
         const auto reply = ask<SLoginReply>(signIn, MsgType::SLoginReply);
         LoginScene::setBid(static_cast<int>(reply.bid()));
         UserData::datashared()->setUserInformation(reply.userinfo());
@@ -45,7 +45,7 @@ protected:
     }
 
     void startGame() {
-        pressWhenShown(Ready);
+        pressWhenShown(kReady);
         ASSERT_TRUE(stage.waitUntil([this] { return !player.hand().empty(); }));
     }
 
@@ -55,12 +55,12 @@ protected:
         for (sync(); !done(); sync()) {
             ASSERT_LT(stage.now(), deadline) << "the game is stuck";
             act();
-            stage.advance(0.5F);
+            stage.advance(0.5f);
         }
     }
 
     void answerBid(bool yes) {
-        for (const std::string_view button : {yes ? Call : NoCall, yes ? Grab : NoGrab})
+        for (const std::string_view button : {yes ? kCall : kNoCall, yes ? kGrab : kNoGrab})
             if (player.canPress(button))
                 return player.press(button);
     }
@@ -73,7 +73,7 @@ protected:
     }
 
     void expectTheServersBooks() {
-        EXPECT_EQ(player.result().totals.at(OwnSeat), std::to_string(server->coins(Identity).value()));
+        EXPECT_EQ(player.result().totals.at(OwnSeat), std::to_string(server->coins(kIdentity).value()));
         EXPECT_NE(player.result().changes.at(OwnSeat), "0");
     }
 
@@ -111,7 +111,7 @@ TEST_F(PracticeGame, TrusteeshipPlaysWholeGames) {
         bool handedOver = false;
         playGame([&] {
             if (!std::exchange(handedOver, true)) {
-                player.press(Trusteeship);
+                player.press(kTrusteeship);
                 answerBid(true);
             }
         });
@@ -126,20 +126,20 @@ TEST_F(PracticeGame, TheClocksFinishAGameThatNobodyTouches) {
 
 // As when the game has been in the background: whole rounds arrive at once, the own moves among them.
 TEST_F(PracticeGame, TheServerPlaysForASilentPlayerUntilTheCoinsRunShort) {
-    constexpr std::string_view Kicked = "由于金币不足，您已被踢出此房间！";
+    constexpr std::string_view kKicked = "由于金币不足，您已被踢出此房间！";
     config.bidTimeout = config.playTimeout = 1ms;
     config.startingCoins = 300;
     join();
-    for (int game = 0; game < 30 && !stage.findLabel(Kicked); ++game) {
+    for (int game = 0; game < 30 && !stage.findLabel(kKicked); ++game) {
         startGame();
-        ASSERT_TRUE(stage.waitUntil([this] { return server->coins(Identity) != ownRecord().ibean(); }));
+        ASSERT_TRUE(stage.waitUntil([this] { return server->coins(kIdentity) != ownRecord().ibean(); }));
         sync();
         EXPECT_EQ(player.cardsLeft(OwnSeat), std::ssize(player.hand()));
         waitForResult();
         expectTheServersBooks();
         player.closeResult();
     }
-    confirm(Kicked);
+    confirm(kKicked);
     EXPECT_TRUE(waitForLobby());
 }
 
@@ -152,8 +152,8 @@ TEST_F(PracticeGame, AnEscapeCostsWhatTheServerBooksAndTheNextTableWorks) {
     player.press("leave.png");
     ASSERT_TRUE(waitForLobby());
     sync();
-    EXPECT_LT(server->coins(Identity), config.startingCoins);
-    EXPECT_EQ(ownRecord().ibean(), server->coins(Identity));
+    EXPECT_LT(server->coins(kIdentity), config.startingCoins);
+    EXPECT_EQ(ownRecord().ibean(), server->coins(kIdentity));
 
     sitDown();
     EXPECT_EQ(player.hand(), "");
@@ -168,10 +168,10 @@ TEST_F(PracticeGame, TwoPeopleChatUntilOneEscapes) {
     friendly.send(messages::chat(0, 1, "朋友:你好"));
     ASSERT_TRUE(stage.waitUntil([this] { return stage.findLabelContaining("你好"); }));
 
-    pressWhenShown(Chat);
+    pressWhenShown(kChat);
     stage.tap(stage.findPicture("expression1.png"));
     EXPECT_EQ(friendly.await<CSChat>().type(), 2U);
-    pressWhenShown(Chat);
+    pressWhenShown(kChat);
     player.press("room_chat_btn_2.png");
     const std::string phrase = UserData::datashared()->getMsgTalk()->messagetalk(0);
     stage.tap(stage.findLabel(phrase));

@@ -11,7 +11,7 @@ public:
     enum ServerSeat : unsigned { Next, Previous, Me };
 
     // 17 cards and the landlord's three.
-    static constexpr std::string_view Cards = "2AAKQJT9866443333 K75";
+    static constexpr std::string_view kCards = "2AAKQJT9866443333 K75";
 
     ScriptedTable() {
         ownRecord() = messages::record(0, "我");
@@ -27,7 +27,7 @@ public:
 
     void open(const STableReply& reply = fullTable()) {
         peer.answer<CInRoom>(reply);
-        pushTable(RoomScene::Online, BaseCoins);
+        pushTable(RoomScene::Online, kBaseCoins);
         waitForTable();
         sync();
     }
@@ -39,9 +39,9 @@ public:
     }
 
     // Deals, and lets the seat win the bidding with a call.
-    void beginPlay(ServerSeat seat, std::string_view cards = Cards) {
+    void beginPlay(ServerSeat seat, std::string_view cards = kCards) {
         using namespace messages;
-        hear(deal(cards, seat), bid(seat, 2 * BaseCoins, 0), landlord(seat));
+        hear(deal(cards, seat), bid(seat, 2 * kBaseCoins, 0), landlord(seat));
     }
 
     void waitForOwnTurn() {

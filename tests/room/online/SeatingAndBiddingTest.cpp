@@ -37,7 +37,7 @@ TEST(TurnClock, CountsDownUnseenAndCallsOnceASecondAfterZero) {
     clock->setClockDelegate([&] { ++calls; });
     clock->startTime();
     clock->setNewBeginTime(30);
-    stage.advance(1.5F);
+    stage.advance(1.5f);
     EXPECT_THAT(stage.texts(), ElementsAre("09"));
 
     clock->setVisible(false);
@@ -48,7 +48,7 @@ TEST(TurnClock, CountsDownUnseenAndCallsOnceASecondAfterZero) {
 
     clock->setVisible(true);
     clock->startTime();
-    stage.advance(1.5F);
+    stage.advance(1.5f);
     EXPECT_THAT(stage.texts(), ElementsAre("29"));
     clock->stopTime();
     stage.advance(40);
@@ -72,7 +72,7 @@ TEST_F(OnlineSeating, PlayersComeGetReadyAndGo) {
     EXPECT_TRUE(stage.findLabel("777"));
     EXPECT_EQ(readyMarks(), 1U);
 
-    player.press(Ready);
+    player.press(kReady);
     ASSERT_EQ(sent<CInSeat>().size(), 1U);
     EXPECT_TRUE(sent<CInSeat>()[0].isseat());
     EXPECT_EQ(sent<CInSeat>()[0].bid(), signInId());
@@ -93,7 +93,7 @@ TEST_F(OnlineSeating, PlayersComeGetReadyAndGo) {
 
 TEST_F(OnlineSeating, HandlesOnlyWhatFollowsItsOwnReply) {
     // The first table is left before its reply comes.
-    pushTable(RoomScene::Online, BaseCoins);
+    pushTable(RoomScene::Online, kBaseCoins);
     waitForTable();
     stage.pressBack();
     ASSERT_TRUE(waitForLobby());
@@ -101,14 +101,14 @@ TEST_F(OnlineSeating, HandlesOnlyWhatFollowsItsOwnReply) {
 
     peer.on<CInRoom>([this](const CInRoom&) {
         peer.send(tableOf({record(0, "我"), record(1, "旧桌")}));
-        peer.send(deal(Cards, 0));
+        peer.send(deal(kCards, 0));
         peer.send(chat(1, 1, "旧话"));
         peer.send(dismissal(1));
         peer.send(tableOf({record(Me, "我")}));
         peer.send(arrival(record(Next, "新桌")));
         peer.send(chat(Next, 1, "新话"));
     });
-    pushTable(RoomScene::Online, BaseCoins, 0, 3);
+    pushTable(RoomScene::Online, kBaseCoins, 0, 3);
     waitForTable();
     EXPECT_EQ(sent<CInRoom>().at(1).iroomnum(), 3U);
     ASSERT_TRUE(table());
@@ -136,7 +136,7 @@ TEST_F(OnlineSeating, ImpossibleMessagesChangeNothing) {
     beginPlay(Next);
     EXPECT_EQ(takeIgnoredCount(), 2);
 
-    SGameStart falseCard = deal(Cards, Me);
+    SGameStart falseCard = deal(kCards, Me);
     falseCard.mutable_handcardlist(0)->set_num(18);
     SPlayerActionRpy noCards = moveOf(Next);
     noCards.set_action(2);
@@ -152,7 +152,7 @@ TEST_F(OnlineSeating, ImpossibleMessagesChangeNothing) {
     std::apply([&](const auto&... all) { (expectIgnored(all), ...); },
                std::tuple{arrival(record(3, "无座")), arrival(record(Me, "冒名")),
                           refresh(record(Me, "冒名")), readiness(3), deal("AKQ 345", Me),
-                          deal("BB222AAAAKKKKQQQQ 345", Me), deal(Cards, 3), falseCard, bid(Me, 80),
+                          deal("BB222AAAAKKKKQQQQ 345", Me), deal(kCards, 3), falseCard, bid(Me, 80),
                           landlord(Me), verdict(true), noCards, noSeat, moveOf(Me, "2"),
                           moveOf(Next, "AAAAKKKKQQQQJJJJTTTT9"), departure(Me, "Bad"), departure(9, "Good"),
                           chat(5, 1, "无座")});
@@ -162,21 +162,21 @@ TEST_F(OnlineSeating, ImpossibleMessagesChangeNothing) {
 }
 
 TEST_F(OnlineBidding, MarksButtonsAndMultiplierFollowTheRatio) {
-    hear(deal(Cards, Next));
+    hear(deal(kCards, Next));
     EXPECT_EQ(player.hand(), "2AAKQJT9866443333");
-    EXPECT_FALSE(player.button(Call));
+    EXPECT_FALSE(player.button(kCall));
     hear(bid(Next, 20), bid(Previous, 40));
     EXPECT_TRUE(stage.findPicture("room_hud_calln.png") && stage.findPicture("room_hud_cally.png"));
     EXPECT_EQ(player.multiplier(), "1");
 
-    player.press(Call);
-    EXPECT_FALSE(player.button(Call));
+    player.press(kCall);
+    EXPECT_FALSE(player.button(kCall));
     hear(bid(Me, 80), bid(Next, 80), bid(Previous, 160));
     EXPECT_TRUE(stage.findPicture("room_hud_grabn.png"));
     EXPECT_EQ(stage.findPictures("room_hud_graby.png").size(), 2U);
     EXPECT_EQ(player.multiplier(), "4");
 
-    player.press(NoGrab);
+    player.press(kNoGrab);
     EXPECT_THAT(answers(), ElementsAre(true, false));
     hear(bid(Me, 160, 0), landlord(Previous));
     EXPECT_THAT(stage.findPictures("room_hud_graby.png"), IsEmpty());
@@ -194,23 +194,23 @@ TEST_F(OnlineBidding, PhaseOneDeclinesForAPlayerWhoIsOut) {
               {bid(Next, 20, 3), bid(Previous, 20, 2), false}};
     std::size_t declines = 0;
     for (const auto& round : cases) {
-        hear(deal(Cards, Next), round.first, round.second);
+        hear(deal(kCards, Next), round.first, round.second);
         declines += round.declines;
-        EXPECT_EQ(player.canPress(Call), !round.declines);
+        EXPECT_EQ(player.canPress(kCall), !round.declines);
         EXPECT_EQ(answers(), std::vector(declines, false));
     }
 }
 
 TEST_F(OnlineBidding, TheClockAndTheComputerAnswerOnce) {
-    hear(deal(Cards, Me));
-    stage.advance(10.5F);
+    hear(deal(kCards, Me));
+    stage.advance(10.5f);
     EXPECT_THAT(answers(), IsEmpty());
     stage.advance(1);
-    player.press(Call);
+    player.press(kCall);
     EXPECT_THAT(answers(), ElementsAre(false));
 
     hear(deal("Bs2222AAAKKKQQQJJ 345", Previous));
-    player.press(Trusteeship);
+    player.press(kTrusteeship);
     hear(bid(Previous, 40));
     EXPECT_THAT(answers(), ElementsAre(false, true));
     // No hand is worth a multiplier of 16.
@@ -223,10 +223,10 @@ TEST_F(OnlineBidding, TheClockAndTheComputerAnswerOnce) {
 }
 
 TEST_F(OnlineBidding, PrimerTimeShowsItsBadgeForOneGame) {
-    hear(deal(Cards, Me, true), deal(Cards, Me, true));
+    hear(deal(kCards, Me, true), deal(kCards, Me, true));
     ASSERT_EQ(stage.findPictures("primer_time.png").size(), 1U);
     EXPECT_LE(stage.findPicture("primer_time.png")->worldBox().maxX(), 800);
-    hear(deal(Cards, Me));
+    hear(deal(kCards, Me));
     EXPECT_FALSE(stage.findPicture("primer_time.png"));
 }
 

@@ -14,11 +14,13 @@ namespace buttons = support::buttons;
 
 namespace {
 
-constexpr std::size_t ScriptBytes = 400;
-constexpr std::array Plays{"", "5", "77", "B", "Bs", "9999", "34567", "888999TJ", "45", "AAKKQQJJTT998877"};
-constexpr std::array Buttons{
-    buttons::Ready, buttons::Call,   buttons::NoCall,      buttons::Grab, buttons::Play,
-    buttons::Pass,  buttons::Prompt, buttons::Trusteeship, buttons::Chat, std::string_view("continue.png")};
+constexpr std::size_t kScriptBytes = 400;
+constexpr std::array kPlays{"", "5", "77", "B", "Bs", "9999", "34567", "888999TJ", "45", "AAKKQQJJTT998877"};
+constexpr std::array kButtons{buttons::kReady,  buttons::kCall,
+                              buttons::kNoCall, buttons::kGrab,
+                              buttons::kPlay,   buttons::kPass,
+                              buttons::kPrompt, buttons::kTrusteeship,
+                              buttons::kChat,   std::string_view("continue.png")};
 
 class Visit {
 public:
@@ -44,7 +46,7 @@ private:
     unsigned number(unsigned meaningful) {
         return choose(12) == 11 ? _input.ConsumeIntegral<unsigned>() : choose(meaningful);
     }
-    unsigned seat() { return number(SeatCount); }
+    unsigned seat() { return number(kSeatCount); }
 
     MessagePtr nextMessage() {
         const auto make = copyOfMessage;
@@ -57,15 +59,15 @@ private:
         case 5: return make(mission(number(2), number(2)));
         case 6: return make(chat(seat(), number(3), "expression1", number(9)));
         case 7: return make(gameOver(choose(2), number(100)));
-        case 8: return make(deal(ScriptedTable::Cards, seat(), choose(2)));
+        case 8: return make(deal(ScriptedTable::kCards, seat(), choose(2)));
         case 9:
-        case 10: return make(bid(seat(), number(3) * OnlineTable::BaseCoins, number(4)));
+        case 10: return make(bid(seat(), number(3) * OnlineTable::kBaseCoins, number(4)));
         case 11:
         case 12: return make(landlord(seat()));
         case 13:
         case 14:
         case 15: return make(verdict(choose(4)));
-        default: return make(moveOf(seat(), Plays[choose(Plays.size())]));
+        default: return make(moveOf(seat(), kPlays[choose(kPlays.size())]));
         }
     }
 
@@ -87,15 +89,15 @@ private:
 
     void act() {
         switch (choose(8)) {
-        case 0: return _stage.advance(choose(16) == 15 ? 12 : 2.5F);
-        case 1: return _stage.advance(0.4F);
+        case 0: return _stage.advance(choose(16) == 15 ? 12 : 2.5f);
+        case 1: return _stage.advance(0.4f);
         case 2: return _stage.tap({choose(800), choose(480)});
         case 3: return choose(4) == 0 ? _stage.pressBack() : _fixture.table()->onDidEnterBackground();
         case 4:
-            _stage.advance(1.1F);
-            press(buttons::Prompt);
-            return press(buttons::Play);
-        default: return press(Buttons[choose(Buttons.size())]);
+            _stage.advance(1.1f);
+            press(buttons::kPrompt);
+            return press(buttons::kPlay);
+        default: return press(kButtons[choose(kButtons.size())]);
         }
     }
 
@@ -107,7 +109,7 @@ private:
     // Each back key closes at least one of the dialogs that the script can have piled up.
     void leave() {
         for (std::size_t tries = 0; isOpen(); ++tries) {
-            ZQCheck(tries < ScriptBytes);
+            ZQCheck(tries < kScriptBytes);
             _stage.pressBack();
             press("leave.png");
         }
@@ -123,10 +125,10 @@ private:
 // A short input goes on with noise of its own, so that even the first runs get deep into a game.
 std::vector<std::uint8_t> scriptOf(std::span<const std::uint8_t> input) {
     std::seed_seq seed(input.begin(), input.end());
-    std::vector<std::uint8_t> script(ScriptBytes);
+    std::vector<std::uint8_t> script(kScriptBytes);
     std::ranges::generate(script, std::mt19937(seed));
     // The provider takes its numbers from the end.
-    std::ranges::copy(input.first(std::min(input.size(), ScriptBytes)), script.rbegin());
+    std::ranges::copy(input.first(std::min(input.size(), kScriptBytes)), script.rbegin());
     return script;
 }
 
