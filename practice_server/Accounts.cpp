@@ -57,7 +57,9 @@ Account Accounts::findOrCreate(std::string_view identity) {
         "INSERT INTO accounts (id, identity, name, coins) "
         "SELECT id, ?1, '牌友' || id, ?2 FROM (SELECT ifnull(max(id) + 1, ?3) AS id FROM accounts)",
         identity, _startingCoins, kFirstAccountId);
-    return withIdentity(identity).value();
+    if (auto account = withIdentity(identity))
+        return *account;
+    throw StorageError("a new account was not stored");
 }
 
 std::optional<Account> Accounts::find(std::string_view identity) {
@@ -101,7 +103,7 @@ DailyReward Accounts::claimDailyReward(AccountId id, std::chrono::sys_days today
             return;
         _database.execute("UPDATE accounts SET reward_day = ?, reward_streak = ? WHERE id = ?", day,
                           reward.daysInARow, id);
-        addCoins({id, reward.daysInARow * DailyReward::kCoinsPerDay});
+        addCoins({id, int64_t{reward.daysInARow} * DailyReward::kCoinsPerDay});
     });
     return reward;
 }

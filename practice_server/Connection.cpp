@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kPacketMagic = "BF";
 
 // A whole game is a few kilobytes; a client this far behind is not reading at all.
-constexpr size_t kMaxBacklog = 512 * 1024;
+constexpr size_t kMaxBacklog = 512 * 1024UL;
 constexpr int kSocketBufferSize = 64 * 1024;
 
 // Stray text would otherwise pass for the start of a long packet, and be waited for.
@@ -38,7 +38,10 @@ void Connection::send(const MessageLite& message) {
         return;
     if (_queued.size() > kMaxBacklog)
         return drop("it does not read");
-    _queued += encodePacket(message).value();
+    const auto packet = encodePacket(message);
+    if (!packet)
+        return drop("a message for it does not fit in a packet");
+    _queued += *packet;
     // Posted, so that all that one event has to say goes out in one write.
     if (!std::exchange(_writePending, true))
         asio::post(_socket.get_executor(), [self = shared_from_this()] { self->write(); });

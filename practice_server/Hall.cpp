@@ -109,7 +109,7 @@ void Hall::handle(Guest& guest, const COpenMall&) {
 }
 
 void Hall::handle(Guest& guest, const CGetDayMoney&) {
-    const DailyReward reward = _house.accounts.claimDailyReward(*guest.account, localToday());
+    const DailyReward reward = _house.accounts.claimDailyReward(guest.account, localToday());
     SGetDayMoney reply;
     reply.set_idaynum(reward.daysInARow);
     reply.set_isget(reward.alreadyTaken);
@@ -118,7 +118,7 @@ void Hall::handle(Guest& guest, const CGetDayMoney&) {
 
 void Hall::handle(Guest& guest, const CInRoom& request) {
     leaveTable(guest);
-    Account account = _house.accounts.get(*guest.account);
+    Account account = _house.accounts.get(guest.account);
     if (request.iroomnum() >= kRooms.size() || account.coins < kRooms[request.iroomnum()].entryCoins)
         return guest.connection->send(entryRefusal());
     guest.table = tableIn(kRooms[request.iroomnum()]);
@@ -138,6 +138,7 @@ SLoginReply Hall::signIn(Guest& guest, const CLoginRequest& request) {
         signOut(older);
     }
     signOut(guest);
+    guest.signedIn = true;
     guest.account = account;
     guest.signInId = ++_lastSignInId;
     _signedIn[account] = &guest;
@@ -151,12 +152,12 @@ SLoginReply Hall::signIn(Guest& guest, const CLoginRequest& request) {
 
 void Hall::signOut(Guest& guest) {
     leaveTable(guest);
-    if (const auto account = std::exchange(guest.account, std::nullopt))
-        _signedIn.erase(*account);
+    if (std::exchange(guest.signedIn, false))
+        _signedIn.erase(guest.account);
 }
 
 void Hall::sendRecord(Guest& guest) {
-    UerInformation record = playerRecord(_house.accounts.get(*guest.account));
+    UerInformation record = playerRecord(_house.accounts.get(guest.account));
     // The record replaces the one from which a client knows its own seat.
     if (const auto seat = guest.seat())
         record.set_iseat(*seat);

@@ -17,14 +17,15 @@ public:
 private:
     struct Guest {
         std::shared_ptr<Connection> connection;
-        // Set from the sign-in to the sign-out.
-        std::optional<AccountId> account;
+        bool signedIn = false;
+        // These two mean something only from the sign-in to the sign-out.
+        AccountId account = 0;
         uint32_t signInId = 0;
         // A table lasts as long as one of its guests holds it.
         std::shared_ptr<Table> table;
 
         std::optional<int> seat() const { return table ? table->seatOf(*connection) : std::nullopt; }
-        bool isSenderOf(const auto& request) const { return account && request.bid() == signInId; }
+        bool isSenderOf(const auto& request) const { return signedIn && request.bid() == signInId; }
     };
 
     void onMessage(Connection& connection, const MessageLite& message) override;

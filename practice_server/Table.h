@@ -57,8 +57,10 @@ private:
     };
 
     // TableSeating.cpp
-    Connection* personAt(int seat) const { return _players[seat] ? _players[seat]->person : nullptr; }
-    UerInformation recordOf(int seat) const;
+    // The seat must be taken.
+    Player& playerAt(int seat);
+    Connection* personAt(int seat) const;
+    UerInformation recordOf(int seat);
     int freeSeat();
     void vacate(int seat);
     void clearDismissed();
@@ -71,6 +73,8 @@ private:
     void tellOthers(int seat, const MessageLite& message);
 
     // TablePlay.cpp
+    // A game must be under way.
+    Game& game();
     void deal();
     void refreshRecords();
     void awaitMove();

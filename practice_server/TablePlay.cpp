@@ -21,7 +21,7 @@ void Table::handle(int seat, const CUserPlayCard& request) {
     if (action == Action::Pass)
         cards.emplace();
     else if (action == Action::Play)
-        cards = namedCards(request, _game->hand(seat));
+        cards = namedCards(request, game().hand(seat));
 
     const bool accepted = cards && play(seat, *cards);
     tell(seat, playVerdict(accepted));
@@ -31,11 +31,17 @@ void Table::handle(int seat, const CUserPlayCard& request) {
     }
 }
 
+Game& Table::game() {
+    if (!_game)
+        throw std::logic_error("no game is under way");
+    return *_game;
+}
+
 void Table::deal() {
     refreshRecords();
     Deal deal = _house.dealer.deal();
     for (const int seat : kAllSeats) {
-        _players[seat]->ready = false;
+        playerAt(seat).ready = false;
         tell(seat, dealNotice(deal, seat));
     }
     _game.emplace(std::move(deal));
@@ -47,7 +53,7 @@ void Table::deal() {
 void Table::refreshRecords() {
     SGetUersInfo records;
     for (const int seat : kAllSeats) {
-        Player& player = *_players[seat];
+        Player& player = playerAt(seat);
         if (player.person) {
             const Account stored = _house.accounts.get(player.account.id);
             player.outdated |= std::exchange(player.account, stored) != stored;
@@ -62,8 +68,8 @@ void Table::refreshRecords() {
 
 void Table::awaitMove() {
     const Config& config = _house.config;
-    const auto timeout = _game->phase() == Game::Phase::Bidding ? config.bidTimeout : config.playTimeout;
-    if (personAt(_game->turn()))
+    const auto timeout = game().phase() == Game::Phase::Bidding ? config.bidTimeout : config.playTimeout;
+    if (personAt(game().turn()))
         _alarm.set(timeout, [this] { moveUnattended(); });
     else if (config.thinkTime.count() > 0)
         _alarm.set(config.thinkTime, [this] { moveUnattended(); });
@@ -72,14 +78,14 @@ void Table::awaitMove() {
 }
 
 void Table::moveUnattended() {
-    const int seat = _game->turn();
+    const int seat = game().turn();
     const bool isComputer = !personAt(seat);
-    if (_game->phase() == Game::Phase::Bidding)
-        return bid(seat, isComputer && computerBid(*_game));
+    if (game().phase() == Game::Phase::Bidding)
+        return bid(seat, isComputer && computerBid(game()));
 
-    CardList cards = isComputer ? computerPlay(*_game, _house.whim) : leastPlay(*_game);
+    CardList cards = isComputer ? computerPlay(game(), _house.whim) : leastPlay(game());
     if (!play(seat, cards)) {
-        cards = leastPlay(*_game);
+        cards = leastPlay(game());
         play(seat, cards);
     }
     // The silent person is told too: it is the only way to learn which card has gone.
@@ -88,10 +94,10 @@ void Table::moveUnattended() {
 }
 
 void Table::bid(int seat, bool yes) {
-    if (!_game->bid(seat, yes))
+    if (!game().bid(seat, yes))
         return;
     // Clients read an unchanged ratio as a no, and any other as a yes.
-    const Bidding& bidding = _game->bidding();
+    const Bidding& bidding = game().bidding();
     tellAll(bidNotice(seat, _room.baseCoins << bidding.yesCount(), bidding.isOver()));
     if (bidding.isOver())
         tellAll(landlordNotice(bidding.leader()));
@@ -101,32 +107,33 @@ void Table::bid(int seat, bool yes) {
 }
 
 bool Table::play(int seat, const CardList& cards) {
-    return cards.empty() ? _game->pass(seat) : _game->play(seat, cards);
+    return cards.empty() ? game().pass(seat) : game().play(seat, cards);
 }
 
 void Table::afterPlay() {
-    if (_game->phase() == Game::Phase::Over)
+    if (game().phase() == Game::Phase::Over)
         withAccounts([this] { finish(); });
     else
         awaitMove();
 }
 
 void Table::finish() {
-    const bool landlordWon = _game->landlordWon();
+    const bool landlordWon = game().landlordWon();
     const Settlement settlement =
-        settleGame(_room, _game->multiplier(), _game->bidding().leader(), landlordWon);
+        settleGame(_room, game().multiplier(), game().bidding().leader(), landlordWon);
     endGame(settlement);
     tellAll(gameOverNotice(landlordWon, settlement.announced));
 
-    for (auto& player : _players) {
-        player->dismissed = player->account.coins < _room.entryCoins;
-        if (player->dismissed && player->person)
-            std::exchange(player->person, nullptr)->send(dismissal());
+    for (const int seat : kAllSeats) {
+        Player& player = playerAt(seat);
+        player.dismissed = player.account.coins < _room.entryCoins;
+        if (player.dismissed && player.person)
+            std::exchange(player.person, nullptr)->send(dismissal());
     }
 }
 
 void Table::escape(int seat) {
-    const Settlement settlement = settleEscape(_room, seat, _game->isLandlord(seat));
+    const Settlement settlement = settleEscape(_room, seat, game().isLandlord(seat));
     endGame(settlement);
     tellOthers(seat, escapeNotice(seat, settlement.announced));
 }
@@ -136,7 +143,7 @@ void Table::endGame(const Settlement& settlement) {
     _game.reset();
     std::vector<CoinChange> changes;
     for (const int seat : kAllSeats) {
-        Account& account = _players[seat]->account;
+        Account& account = playerAt(seat).account;
         account.coins = coinsAfter(account.coins, settlement.changes[seat]);
         if (personAt(seat))
             changes.push_back({account.id, settlement.changes[seat]});

@@ -53,7 +53,7 @@ void Table::leave(int seat) {
 }
 
 void Table::handle(int seat, const CInSeat& request) {
-    if (_game || _players[seat]->ready == request.isseat())
+    if (_game || playerAt(seat).ready == request.isseat())
         return;
     clearDismissed();
     setReady(seat, request.isseat());
@@ -65,8 +65,20 @@ void Table::handle(int seat, const CSChat& request) {
         tellOthers(seat, *chat);
 }
 
-UerInformation Table::recordOf(int seat) const {
-    const Player& player = *_players[seat];
+Table::Player& Table::playerAt(int seat) {
+    auto& player = _players[seat];
+    if (!player)
+        throw std::logic_error("nobody has seat " + std::to_string(seat));
+    return *player;
+}
+
+Connection* Table::personAt(int seat) const {
+    const auto& player = _players[seat];
+    return player ? player->person : nullptr;
+}
+
+UerInformation Table::recordOf(int seat) {
+    const Player& player = playerAt(seat);
     UerInformation record = playerRecord(player.account, player.isWoman);
     record.set_iseat(seat);
     record.set_bset(player.ready);
@@ -89,7 +101,7 @@ void Table::vacate(int seat) {
 
 void Table::clearDismissed() {
     for (const int seat : kAllSeats)
-        if (_players[seat] && _players[seat]->dismissed)
+        if (_players[seat] && playerAt(seat).dismissed)
             vacate(seat);
 }
 
@@ -115,13 +127,13 @@ void Table::announce(int seat) {
 }
 
 void Table::setReady(int seat, bool ready) {
-    if (std::exchange(_players[seat]->ready, ready) != ready)
+    if (std::exchange(playerAt(seat).ready, ready) != ready)
         tellAll(readyNotice(seat, ready));
 }
 
 void Table::dealWhenReady() {
     _alarm.cancel();
-    const auto keepsWaiting = [&](int seat) { return personAt(seat) && !_players[seat]->ready; };
+    const auto keepsWaiting = [&](int seat) { return personAt(seat) && !playerAt(seat).ready; };
     if (people() == 0 || std::ranges::any_of(kAllSeats, keepsWaiting))
         return;
     for (const int seat : kAllSeats) {

@@ -35,9 +35,7 @@ void serveUntilInterrupted(const practice::Config& config) {
     sigwait(&signals, &received);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     practice::Config config{.port = kDefaultPort, .dataDir = defaultDataDir()};
     auto thinkMs = config.thinkTime.count();
 
@@ -52,10 +50,17 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     config.thinkTime = std::chrono::milliseconds(thinkMs);
 
+    serveUntilInterrupted(config);
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
     try {
-        serveUntilInterrupted(config);
-    } catch (const std::runtime_error& error) {
-        config.log(error.what());
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        practice::logToStandardError(error.what());
         return EXIT_FAILURE;
     }
 }

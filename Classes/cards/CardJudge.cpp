@@ -35,6 +35,8 @@ std::size_t countWingPairs(const CardList& cards, int lowest, int head) {
 } // namespace
 
 CCardJudge::CardReturn& CCardJudge::CardReturn::operator=(const CardReturn& other) {
+    if (this == &other)
+        return *this;
     type = other.type;
     keyCard = other.keyCard;
     count = other.count;

@@ -16,7 +16,9 @@ ZQAnimationHelper::Frames cut(const SpriteFrame& sheet, unsigned columns, unsign
     ZQAnimationHelper::Frames frames;
     for (unsigned index = first; index < end; ++index) {
         const Size cell{area.size.width / columns, area.size.height / rows};
-        const Point corner = area.origin + cell.at(index % columns, index / columns);
+        const unsigned column = index % columns;
+        const unsigned row = index / columns;
+        const Point corner = area.origin + cell.at(column, row);
         frames.push_back(makeRef<SpriteFrame>(sheet.texture(), Rect{corner, cell}));
     }
     return frames;

@@ -16,7 +16,7 @@ TransResult resultOf(ssize_t bytes) {
 }
 
 bool setTimeoutOption(int handle, int option, int milliseconds) {
-    const timeval time{milliseconds / kMillisecondsPerSecond, milliseconds % kMillisecondsPerSecond * 1000};
+    const timeval time{milliseconds / kMillisecondsPerSecond, milliseconds % kMillisecondsPerSecond * 1000L};
     return setsockopt(handle, SOL_SOCKET, option, &time, sizeof time) == 0;
 }
 

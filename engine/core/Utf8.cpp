@@ -42,9 +42,9 @@ std::size_t length(std::string_view text) {
 }
 
 std::string_view lastCharacter(std::string_view text) {
-    std::size_t start = text.size();
-    while (start > 0 && !startsCharacter(text[--start])) {
-    }
+    std::size_t start = text.empty() ? 0 : text.size() - 1;
+    while (start > 0 && !startsCharacter(text[start]))
+        --start;
     return text.substr(start);
 }
 

@@ -141,7 +141,7 @@ void Font::paint(Image& image, char32_t character, float pixelSize, Point pen) {
 
     const PixelSize bounds = image.size();
     for (int y = std::max(-top, 0); y < std::min(glyph->h, bounds.height - top); ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(glyph->pixels) + y * glyph->pitch;
+        const auto* row = static_cast<const std::uint8_t*>(glyph->pixels) + std::ptrdiff_t{y} * glyph->pitch;
         for (int x = std::max(-left, 0); x < std::min(glyph->w, bounds.width - left); ++x) {
             Color& pixel = image.at(left + x, top + y);
             const std::uint8_t coverage = std::max(pixel.a, row[x]);

@@ -12,7 +12,7 @@ struct Texture::Upload {
     ~Upload() {
         if (renderer.expired())
             for (auto& level : levels)
-                static_cast<void>(level.release());
+                std::ignore = level.release(); // It went with the renderer.
     }
 
     std::weak_ptr<SDL_Renderer> renderer;
@@ -120,14 +120,16 @@ Texture::Upload& Renderer::upload(const Texture& texture) {
     TexturePointer pixels;
     if (const Canvas* recording = texture.recording()) {
         const auto quads = prepare(*recording);
-        if ((pixels = newTexture(recording->pixelSize(), SDL_TEXTUREACCESS_TARGET))) {
+        pixels = newTexture(recording->pixelSize(), SDL_TEXTUREACCESS_TARGET);
+        if (pixels) {
             clear(pixels.get(), recording->background());
             submit(quads, {});
         }
     } else {
         const Image image = texture.makeImage_();
         upload.opaque = image.isOpaque();
-        if ((pixels = newTexture(image.size(), SDL_TEXTUREACCESS_STATIC)))
+        pixels = newTexture(image.size(), SDL_TEXTUREACCESS_STATIC);
+        if (pixels)
             SDL_UpdateTexture(pixels.get(), nullptr, image.data(), image.pitch());
     }
     upload.levels.push_back(std::move(pixels));

@@ -34,10 +34,10 @@ void TouchDispatcher::remove(TouchDelegate* receiver) {
         if (entry.owner)
             Ref(entry.owner).detach()->autorelease();
     };
-    if (Entry* entry = findEntry(additions_, receiver)) {
-        keepForFrame(*entry);
-        additions_.erase(additions_.begin() + (entry - additions_.data()));
-    } else if ((entry = findEntry(entries_, receiver))) {
+    if (Entry* addition = findEntry(additions_, receiver)) {
+        keepForFrame(*addition);
+        additions_.erase(additions_.begin() + (addition - additions_.data()));
+    } else if (Entry* entry = findEntry(entries_, receiver)) {
         keepForFrame(*entry);
         entry->removed = true;
     }

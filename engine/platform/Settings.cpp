@@ -18,7 +18,7 @@ namespace {
 using Values = std::map<std::string, std::string, std::less<>>;
 
 // Far more than real settings take. It bounds how deep a damaged file can lead the recursive parser.
-constexpr std::size_t kLargestFile = 32 * 1024;
+constexpr std::size_t kLargestFile = 32 * 1024UL;
 
 // <settings><entry key="…" value="…"/>…</settings>
 std::optional<Values> parse(const std::string& text) {
@@ -118,7 +118,10 @@ Settings::Values& Settings::values() const {
     if (values_)
         return *values_;
     const std::string file = path();
-    if (files::exists(file) && !(values_ = parse(files::read(file).value_or("")))) {
+    if (!files::exists(file))
+        return values_.emplace();
+    values_ = parse(files::read(file).value_or(""));
+    if (!values_) {
         const std::string aside = file + ".damaged";
         std::rename(file.c_str(), aside.c_str());
         log(LogPriority::Warning, engineLogTag, "the settings were damaged and have been moved to " + aside);

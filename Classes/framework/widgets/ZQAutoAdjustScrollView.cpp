@@ -13,7 +13,8 @@ constexpr float kSnapTime = 0.2f;
 float snap(float offset, float cell, float least) {
     if (const int wholeCell = static_cast<int>(cell); wholeCell > 0) {
         const int middle = static_cast<int>(offset + cell / 2);
-        offset = static_cast<float>(middle / wholeCell - (middle < 0 ? 1 : 0)) * cell;
+        const int cells = middle / wholeCell - (middle < 0 ? 1 : 0);
+        offset = static_cast<float>(cells) * cell;
     }
     return std::max(std::min(offset, 0.0f), least);
 }

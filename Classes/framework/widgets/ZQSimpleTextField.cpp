@@ -128,8 +128,7 @@ Verdict ZQSimpleTextField::onTextFieldInsertText(TextInput*, std::string_view ty
 }
 
 Verdict ZQSimpleTextField::onTextFieldDeleteBackward(TextInput*, std::string_view last) {
-    const int length = static_cast<int>(last.size());
-    ZQLog::info("text field delete backward text:[%.*s] len:[%d]", length, last.data(), length);
+    ZQLog::info("text field delete backward text:[%s] len:[%zu]", std::string(last).c_str(), last.size());
     if (!_security)
         return Verdict::Allow;
     if (!ZQAssert(!_realText.empty()))

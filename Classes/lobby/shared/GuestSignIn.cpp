@@ -38,6 +38,7 @@ void signInAsGuest(engine::Node* scene, Force force, std::function<void()> onSig
         case SignedIn: store(*reply); return onSignedIn();
         case AccountAbnormal: return showMessage(scene, "账号异常！");
         case SignedInElsewhere: return showAlert(scene, "该账号已在其它地方登陆，请确认密码信息是否泄漏！");
+        default: return;
         }
     };
     askServer<SLoginReply>({scene, "正在登陆！"}, guestRequest(force), onReply);

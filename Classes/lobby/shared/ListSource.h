@@ -29,6 +29,9 @@ public:
     }
 
 private:
+    friend Source;
+    ListSource() = default;
+
     virtual void fill(Cell& cell, const Record& record) const = 0;
 
     std::vector<Record> items;

@@ -57,7 +57,7 @@ void HandLayer::releaseCards() {
 void HandLayer::playCards(const CardList& cards) {
     for (const Card& card : cards) {
         RoomCardView* view = viewOf(card);
-        if (!ZQAssert(view))
+        if (!ZQAssert(view) || !hand)
             continue;
         removeChild(view);
         removeCardFromVec(cardViews, view);
@@ -107,7 +107,8 @@ void HandLayer::layOut(Range spacing) {
 }
 
 void HandLayer::reorderCards() {
-    hand->setOrder(HandCards::Descending);
+    if (hand)
+        hand->setOrder(HandCards::Descending);
     std::ranges::sort(cardViews, HandCards::orderCompare(true), &RoomCardView::getCard);
     for (RoomCardView* view : cardViews)
         view->setZOrder(1);

@@ -60,8 +60,10 @@ void ThreeRoomLogic::hurryResult() {
 }
 
 void ThreeRoomLogic::TheGameOver() {
+    if (!landlordSeat)
+        return;
     isSpring();
-    settleRows = makeRows(seatIndex(landlordSeat.value()), gameOver.isdzy());
+    settleRows = makeRows(seatIndex(*landlordSeat), gameOver.isdzy());
     shareWinnings(settleRows, gameOver.winmoney());
 
     RoomScene::SettlementLayer::setThisGameData(multiplier, doublings, initialRatio);
