@@ -105,7 +105,7 @@ void Monkey::tapControl() {
 
 // Without this, few games would be played to their end.
 void Monkey::playSensibly() {
-    for (const std::string_view button : {kConfirm, kStay, Ready, Prompt, Play, kFirstRoom})
+    for (const std::string_view button : {kConfirm, kStay, kReady, kPrompt, kPlay, kFirstRoom})
         if (player.canPress(button))
             game.tap(player.button(button)->worldBox().center());
 }
@@ -222,8 +222,8 @@ void Monkey::recover() {
             stepTowardsHall();
         else if (isInOpenHall())
             player.press(kFirstRoom);
-        if (player.canPress(Ready))
-            player.press(Ready);
+        if (player.canPress(kReady))
+            player.press(kReady);
         return player.table() && !player.hand().empty();
     })) << "no deal on "
         << game.sceneName() << testing::PrintToString(game.texts());

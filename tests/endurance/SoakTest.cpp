@@ -31,10 +31,11 @@ protected:
     Soak() : WholeGame(1, 1'000'000) {}
 
     void playGame(bool wantsLandlord) {
-        ASSERT_TRUE(liveUntil([this] { return player.canPress(Ready); }));
-        player.press(Ready);
+        ASSERT_TRUE(liveUntil([this] { return player.canPress(kReady); }));
+        player.press(kReady);
         ASSERT_TRUE(liveUntil([&] {
-            for (const std::string_view bid : {wantsLandlord ? Call : NoCall, wantsLandlord ? Grab : NoGrab})
+            for (const std::string_view bid :
+                 {wantsLandlord ? kCall : kNoCall, wantsLandlord ? kGrab : kNoGrab})
                 if (player.canPress(bid))
                     player.press(bid);
             if (player.isOwnTurn())
