@@ -25,5 +25,3 @@ inline constexpr std::array all{Logo,    Loading,          Login,    Hall,  Room
                                 Mission, RetrievePassWord, Register, SetUp, About, Excise,     Help};
 
 } // namespace SceneNames
-
-namespace SceneName = SceneNames;

@@ -40,10 +40,10 @@ constexpr std::string_view kTexts[]{"a",
                                     "a@example.com",
                                     "0123456789012345678901234567890123456789"};
 
-constexpr std::string_view kPages[]{SceneName::Login,    SceneName::PlayerInfo, SceneName::Mission,
-                                    SceneName::Register, SceneName::SetUp,      SceneName::RetrievePassWord,
-                                    SceneName::About,    SceneName::Excise,     SceneName::Room,
-                                    SceneName::Loading};
+constexpr std::string_view kPages[]{
+    SceneNames::Login, SceneNames::PlayerInfo,       SceneNames::Mission, SceneNames::Register,
+    SceneNames::SetUp, SceneNames::RetrievePassWord, SceneNames::About,   SceneNames::Excise,
+    SceneNames::Room,  SceneNames::Loading};
 
 bool isControl(const Node* node) {
     const auto* item = dynamic_cast<const MenuItem*>(node);
@@ -125,10 +125,10 @@ void Monkey::holdThroughAnotherEvent() {
 
 // Seldom where that would quit, or most runs would end before they began.
 void Monkey::pressBack() {
-    const bool quits = game.sceneName() == SceneName::Logo || game.sceneName() == SceneName::Login;
+    const bool quits = game.sceneName() == SceneNames::Logo || game.sceneName() == SceneNames::Login;
     if (!quits || number(0, 9) == 0)
         game.pressBack();
-    if (game.sceneName() == SceneName::Hall && player.canPress(kStay) && number(0, 9) > 0)
+    if (game.sceneName() == SceneNames::Hall && player.canPress(kStay) && number(0, 9) > 0)
         game.tap(player.button(kStay)->worldBox().center());
 }
 
@@ -161,25 +161,25 @@ void Monkey::switchServer() {
 
 // As the desktop program's --scene does.
 void Monkey::openScene() {
-    if (game.sceneName() != SceneName::Hall || Director::shared().isChangingScene())
+    if (game.sceneName() != SceneNames::Hall || Director::shared().isChangingScene())
         return;
     const std::string_view name = kPages[number(0, std::size(kPages) - 1)];
     Object* context = nullptr;
-    if (name == SceneName::Room)
+    if (name == SceneNames::Room)
         context = create<RoomScene::Context>();
-    else if (name == SceneName::Loading)
-        context = create<String>(SceneName::Hall);
+    else if (name == SceneNames::Loading)
+        context = create<String>(SceneNames::Hall);
     ZQSceneManager::shared()->pushSceneWithNameAndContext(name, context);
 }
 
 bool Monkey::isInOpenHall() {
-    return game.sceneName() == SceneName::Hall && ZQServerProxy::shared()->isConnected() &&
+    return game.sceneName() == SceneNames::Hall && ZQServerProxy::shared()->isConnected() &&
            player.canPress(kFirstRoom) && !game.find<ZQDialog>() && !game.findPicture(kStay) &&
            !ProgressScene::shown() && !Director::shared().isChangingScene();
 }
 
 void Monkey::stepTowardsHall() {
-    const bool inHall = game.sceneName() == SceneName::Hall;
+    const bool inHall = game.sceneName() == SceneNames::Hall;
     // The guide, a result and the daily reward wait for a touch.
     game.tap(kEmptySpot);
     if (game.find<ZQDialog>()) {
@@ -218,7 +218,7 @@ void Monkey::recover() {
     UserData::setRefreshUserDataFlag(true);
     game.visitBackground();
     ASSERT_TRUE(liveUntil([&] {
-        if (game.sceneName() == SceneName::Hall && game.find<ZQDialog>())
+        if (game.sceneName() == SceneNames::Hall && game.find<ZQDialog>())
             stepTowardsHall();
         else if (isInOpenHall())
             player.press(kFirstRoom);

@@ -52,7 +52,7 @@ protected:
         for (unsigned played = 0; played < kGamesAtOneTable; ++played)
             ASSERT_NO_FATAL_FAILURE(playGame(played % 2 == 0));
         game.pressBack();
-        game.settleOn(SceneName::Hall);
+        game.settleOn(SceneNames::Hall);
         game.takeLog();
         game.takeSounds();
     }
