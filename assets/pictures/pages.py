@@ -63,7 +63,7 @@ def form_board(width, height):
     return width, height, board + hint("按返回键（Esc）返回", width / 2, height - 62, 34)
 
 
-picture("register_bg.png", *form_board(1800, 1080))
+picture("common_board.png", *form_board(1800, 1080))
 picture("retrieve_bg.png", *form_board(900, 900))
 picture("setup_bg.png", *settings_board())
 picture("playerinfo_photo.png", 355, 355, frame(355, 355, 56, trim=1.2))

@@ -23,6 +23,7 @@ constexpr std::string_view kConfirm = "market_btn_buy.png";
 constexpr std::string_view kLeave = "leave.png";
 constexpr std::string_view kStay = "continue.png";
 constexpr std::string_view kToHall = "login_gamehall_btn.png";
+constexpr std::string_view kHelp = "hall_dock_help.png";
 constexpr std::string_view kFirstRoom = "room_level1.png";
 // Beside every popup, and on no button.
 constexpr Point kEmptySpot{2, 240};
@@ -180,14 +181,18 @@ bool Monkey::isInOpenHall() {
 
 void Monkey::stepTowardsHall() {
     const bool inHall = game.sceneName() == SceneNames::Hall;
-    // The guide, a result and the daily reward wait for a touch.
-    game.tap(kEmptySpot);
+    // The guide and a result wait for any touch, the daily reward for one on its board.
+    const Node* board = game.findPicture("daily_reward_bg.png");
+    game.tap(board && !game.find<ZQDialog>() ? board->worldBox().center() : kEmptySpot);
     if (game.find<ZQDialog>()) {
         game.pressBack();
     } else if (player.canPress(kStay)) {
         player.press(inHall ? kStay : kLeave);
     } else if (player.canPress(kToHall)) {
         player.press(kToHall);
+    } else if (inHall && !ProgressScene::shown() && player.canPress(kHelp) && !player.canPress(kFirstRoom)) {
+        // The list of rooms has timed out, and is asked for again on the return from any page.
+        player.press(kHelp);
     } else if (!ProgressScene::shown() || !inHall) {
         game.pressBack();
         // Only the single-player table answers the back key with a dialog.
@@ -196,6 +201,7 @@ void Monkey::stepTowardsHall() {
             player.press(kConfirm);
     }
     game.advance(0.7f);
+    game.waitUntil([] { return !ProgressScene::shown(); }, std::chrono::seconds(1));
 }
 
 void Monkey::recover() {

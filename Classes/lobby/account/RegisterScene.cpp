@@ -51,8 +51,7 @@ void RegisterScene::onEnterTransitionEnd() {
 }
 
 void RegisterScene::initNode() {
-    WidePage* page = addWidePage(this);
-    page->add<Sprite>({.at = WidePage::kDesignSize.center()}, "register_bg.png");
+    WidePage* page = addBoardPage(this);
     page->add<Label>({.at = {910, 1000}}, "注册新用户", 80);
 
     std::tie(emailField, emailHint) = addRow(page, EmailRow);

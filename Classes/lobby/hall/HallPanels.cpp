@@ -5,6 +5,7 @@
 #include "framework/ZQLog.h"
 #include "framework/widgets/ZQAutoAdjustScrollView.h"
 #include "lobby/shared/Buttons.h"
+#include "room/items/FittedText.h"
 #include "server/MsgType.pb.h"
 
 using namespace engine;
@@ -18,6 +19,7 @@ constexpr Size kPlayerLayout{700, 420};
 constexpr float kValueColumn = 325;
 constexpr float kNameRow = 290;
 constexpr float kNameWidth = 215;
+constexpr float kValueWidth = 310;
 constexpr float kValueFontSize = 30;
 
 constexpr Size kNoticePage{400, 240};
@@ -51,7 +53,9 @@ PlayerPanel::PlayerPanel(const UerInformation& record, Callback<Object*> onRenam
     const std::pair<float, std::string> values[]{
         {220, record.bsex()}, {140, std::to_string(record.ibean())}, {90, record.uid()}};
     for (const auto& [row, text] : values)
-        picture->add<Label>({.at = at(kValueColumn, row), .anchor = anchor::Left}, text, kValueFontSize);
+        setFittedText(
+            *picture->add<Label>({.at = at(kValueColumn, row), .anchor = anchor::Left}, "", kValueFontSize),
+            text, kValueWidth);
 
     picture->add<Sprite>({.at = at(131, 260), .scale = 0.8f}, "room_photo_peasantmale2.png");
 }

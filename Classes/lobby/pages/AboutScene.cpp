@@ -1,5 +1,6 @@
 #include "lobby/pages/AboutScene.h"
 
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 #include "lobby/shared/WidePage.h"
 
@@ -13,5 +14,7 @@ void AboutScene::onStateEnter(String* from, Object* context) {
 }
 
 void AboutScene::initNode() {
-    addWidePage(this)->add<Label>({.at = {960, 800}}, "关于界面", 100);
+    WidePage* page = addBoardPage(this);
+    page->add<Label>({.at = {960, 800}}, "关于界面", 100);
+    page->add<Sprite>({.at = {960, 440}, .scale = 2}, "logo.png");
 }

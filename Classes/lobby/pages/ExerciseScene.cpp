@@ -15,7 +15,7 @@ void ExerciseScene::onStateEnter(String* from, Object* context) {
 }
 
 void ExerciseScene::initNode() {
-    WidePage* page = addWidePage(this);
+    WidePage* page = addBoardPage(this);
     const auto addEvent = [page](const char* text, int y) {
         page->add<Label>({.at = {200, y}, .anchor = anchor::BottomLeft, .color = colors::Yellow}, text, 80);
     };

@@ -1,7 +1,7 @@
 #include "lobby/shared/ProgressScene.h"
 
 #include "engine/scene/Director.h"
-#include "engine/scene/Sprite.h"
+#include "engine/scene/NineSliceSprite.h"
 #include "engine/ui/Label.h"
 
 using namespace engine;
@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kTouchPriority = -999;
 constexpr int kPictureTag = 100;
+constexpr Size kPlatePadding{28, 8};
 constexpr float kTurnInterval = 0.1f;
 constexpr float kDegreesPerSecond = 200;
 constexpr float kFullTurn = 360;
@@ -38,7 +39,10 @@ ProgressScene::ProgressScene(std::string_view caption) {
     const Point center = windowSize().center();
     add<Sprite>({.at = center, .z = 10, .tag = kPictureTag}, "prograss.png");
     schedule("turn", kTurnInterval, [this](float seconds) { turn(seconds); });
-    add<Label>({.at = center - Point{0, 30}, .anchor = anchor::Top}, caption, 24, "Arial");
+    auto* label = add<Label>({.at = center - Point{0, 30}, .anchor = anchor::Top}, caption, 24, "Arial");
+    // The caption may lie over anything.
+    label->add<NineSliceSprite>({.at = label->contentSize().center(), .z = -1}, "room_chat_bubble.png")
+        ->setPreferredSize(label->contentSize() + kPlatePadding);
 }
 
 void ProgressScene::turn(float seconds) {

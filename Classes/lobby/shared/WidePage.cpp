@@ -29,6 +29,12 @@ WidePage* addWidePage(Node* parent) {
     return parent->add<WidePage>();
 }
 
+WidePage* addBoardPage(Node* parent) {
+    WidePage* page = addWidePage(parent);
+    page->add<Sprite>({.at = WidePage::kDesignSize.center()}, "common_board.png");
+    return page;
+}
+
 void addTopStrip(Node* page) {
     page->add<Sprite>({.at = {0, WidePage::kDesignSize.height}, .anchor = anchor::TopLeft},
                       "common_tab_top.png");

@@ -22,6 +22,9 @@ engine::Sprite* addBackground(engine::Node* parent, std::string_view file);
 // Adds the pages' common background and an empty page over it.
 WidePage* addWidePage(engine::Node* parent);
 
+// The same, with a board that fills the page and says how to leave it.
+WidePage* addBoardPage(engine::Node* parent);
+
 // Adds the strip along the top of a page, for its title or its tabs.
 void addTopStrip(engine::Node* page);
 

@@ -6,6 +6,7 @@
 #include "lobby/shared/Requests.h"
 #include "lobby/shared/Waiting.h"
 #include "lobby/shop/Price.h"
+#include "room/items/FittedText.h"
 
 #include <algorithm>
 
@@ -70,11 +71,13 @@ Node* MarketplaceScene::ShopLayer::makeRow(const SMallItems::MallItemInfo& item,
     auto* row = engine::create<Sprite>("market_cell_bg.png");
     row->add<Sprite>({.at = {50, 55}, .scale = 0.5f},
                      format("shop_coins%d.png", std::min(index + 1, kIconCount)));
-    row->add<Label>({.at = {122, 80}, .anchor = anchor::Left, .color = colors::Yellow}, item.name(), 35);
-    row->add<Label>({.at = {130, 35}, .anchor = anchor::Left, .color = Color{60, 110, 150}},
-                    item.description(), 30);
-    row->add<Label>({.at = {350, 35}, .anchor = anchor::Left},
-                    format("￥%.2f", static_cast<double>(price) / kFenPerYuan), 30);
+    const auto write = [row](std::string_view text, float fontSize, Color color, Point left, float right) {
+        auto* label = row->add<Label>({.at = left, .anchor = anchor::Left, .color = color}, "", fontSize);
+        setFittedText(*label, text, right - left.x);
+    };
+    write(item.name(), 35, colors::Yellow, {122, 80}, 470);
+    write(item.description(), 30, {60, 110, 150}, {130, 35}, 340);
+    write(format("￥%.2f", static_cast<double>(price) / kFenPerYuan), 30, colors::White, {350, 35}, 470);
 
     auto* button = dimmingButton("market_btn_buy.png", [this](MenuItem* sender) { onBuyBtnTouched(sender); });
     button->setTag(price);
