@@ -33,7 +33,7 @@ bool DidudOrurezadApp::onLaunch() {
 }
 
 void DidudOrurezadApp::startRunning() {
-    ZQSceneManager::shared()->runWithSceneName(SceneNames::Logo);
+    ZQSceneManager::shared()->runWithSceneName(SceneNames::kLogo);
 }
 
 void DidudOrurezadApp::onEnterBackground() {

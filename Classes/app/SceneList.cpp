@@ -17,19 +17,19 @@
 
 ZQSceneFactory* ZQSceneFactory::create() {
     return create(std::vector<Entry>{
-        entry<LogoScene>(SceneNames::Logo),
-        entry<LoadingScene>(SceneNames::Loading),
-        entry<LoginScene>(SceneNames::Login),
-        entry<HallScene>(SceneNames::Hall),
-        entry<PlayerInfoScene>(SceneNames::PlayerInfo),
-        entry<RoomScene>(SceneNames::Room),
-        entry<MarketplaceScene>(SceneNames::Marketplace),
-        entry<MissionScene>(SceneNames::Mission),
-        entry<RetrievePassWordScene>(SceneNames::RetrievePassWord),
-        entry<RegisterScene>(SceneNames::Register),
-        entry<SetUpScene>(SceneNames::SetUp),
-        entry<AboutScene>(SceneNames::About),
-        entry<ExerciseScene>(SceneNames::Excise),
-        entry<HelpScene>(SceneNames::Help),
+        entry<LogoScene>(SceneNames::kLogo),
+        entry<LoadingScene>(SceneNames::kLoading),
+        entry<LoginScene>(SceneNames::kLogin),
+        entry<HallScene>(SceneNames::kHall),
+        entry<PlayerInfoScene>(SceneNames::kPlayerInfo),
+        entry<RoomScene>(SceneNames::kRoom),
+        entry<MarketplaceScene>(SceneNames::kMarketplace),
+        entry<MissionScene>(SceneNames::kMission),
+        entry<RetrievePassWordScene>(SceneNames::kRetrievePassWord),
+        entry<RegisterScene>(SceneNames::kRegister),
+        entry<SetUpScene>(SceneNames::kSetUp),
+        entry<AboutScene>(SceneNames::kAbout),
+        entry<ExerciseScene>(SceneNames::kExcise),
+        entry<HelpScene>(SceneNames::kHelp),
     });
 }

@@ -12,9 +12,9 @@ Point ZQLayoutHelper::winCenter() {
 
 Point ZQLayoutHelper::relativePosTo(WinPos point, Point offset) {
     // In the order of WinPos.
-    constexpr std::array kRatios{anchor::Center,      anchor::TopLeft,    anchor::Top,
-                                 anchor::TopRight,    anchor::BottomLeft, anchor::Bottom,
-                                 anchor::BottomRight, anchor::Left,       anchor::Right};
+    constexpr std::array kRatios{anchor::kCenter,      anchor::kTopLeft,    anchor::kTop,
+                                 anchor::kTopRight,    anchor::kBottomLeft, anchor::kBottom,
+                                 anchor::kBottomRight, anchor::kLeft,       anchor::kRight};
     const auto index = static_cast<size_t>(point);
     if (index >= kRatios.size())
         return {};

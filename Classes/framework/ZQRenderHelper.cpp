@@ -12,7 +12,7 @@ constexpr Blend kOverOpaqueParts{BlendFactor::DestinationAlpha, BlendFactor::One
 void paintFromCorner(RenderTexture& target, Sprite& sprite, Blend blend) {
     const Point ownAnchor = sprite.anchor();
     const Blend ownBlend = sprite.blend();
-    sprite.setAnchor(anchor::BottomLeft);
+    sprite.setAnchor(anchor::kBottomLeft);
     sprite.setBlend(blend);
     target.paint(sprite);
     sprite.setAnchor(ownAnchor);

@@ -6,22 +6,23 @@
 // The names by which scenes are asked for.
 namespace SceneNames {
 
-inline constexpr std::string_view Logo = "LogoScene";
-inline constexpr std::string_view Loading = "LoadingScene";
-inline constexpr std::string_view Login = "LoginScene";
-inline constexpr std::string_view Hall = "HallScene";
-inline constexpr std::string_view Room = "RoomScene";
-inline constexpr std::string_view PlayerInfo = "PlayerInfoScene";
-inline constexpr std::string_view Marketplace = "MarketplaceScene";
-inline constexpr std::string_view Mission = "MissionScene";
-inline constexpr std::string_view RetrievePassWord = "RetrievePassWordScene";
-inline constexpr std::string_view Register = "RegisterScene";
-inline constexpr std::string_view SetUp = "SetUpScene";
-inline constexpr std::string_view About = "AboutScene";
-inline constexpr std::string_view Excise = "ExciseScene"; // the latest events, made by ExerciseScene
-inline constexpr std::string_view Help = "HelpScene";
+inline constexpr std::string_view kLogo = "LogoScene";
+inline constexpr std::string_view kLoading = "LoadingScene";
+inline constexpr std::string_view kLogin = "LoginScene";
+inline constexpr std::string_view kHall = "HallScene";
+inline constexpr std::string_view kRoom = "RoomScene";
+inline constexpr std::string_view kPlayerInfo = "PlayerInfoScene";
+inline constexpr std::string_view kMarketplace = "MarketplaceScene";
+inline constexpr std::string_view kMission = "MissionScene";
+inline constexpr std::string_view kRetrievePassWord = "RetrievePassWordScene";
+inline constexpr std::string_view kRegister = "RegisterScene";
+inline constexpr std::string_view kSetUp = "SetUpScene";
+inline constexpr std::string_view kAbout = "AboutScene";
+inline constexpr std::string_view kExcise = "ExciseScene"; // the latest events, made by ExerciseScene
+inline constexpr std::string_view kHelp = "HelpScene";
 
-inline constexpr std::array all{Logo,    Loading,          Login,    Hall,  Room,  PlayerInfo, Marketplace,
-                                Mission, RetrievePassWord, Register, SetUp, About, Excise,     Help};
+inline constexpr std::array kAll{
+    kLogo,    kLoading,          kLogin,    kHall,  kRoom,  kPlayerInfo, kMarketplace,
+    kMission, kRetrievePassWord, kRegister, kSetUp, kAbout, kExcise,     kHelp};
 
 } // namespace SceneNames

@@ -16,17 +16,6 @@ public:
     // True once the scene has been popped or replaced, although it is still seen during the transition.
     bool hasLeft() const { return _hasLeft; }
 
-    // Wraps the callback of a request, so that nothing reaches the scene after it has left. The request still
-    // uses up its reply, which therefore cannot answer a later one. For a layer that may go sooner:
-    //     scene->untilLeft(engine::bindWeak(this, &ShopLayer::onGoods))
-    template <class Callback>
-    auto untilLeft(Callback callback) {
-        return engine::bindWeak(this, [this, callback = std::move(callback)](auto... arguments) -> void {
-            if (!_hasLeft)
-                callback(arguments...);
-        });
-    }
-
     // The scene and the state are one object with one count.
     void release() final { Scene::release(); }
     void retain() final { Scene::retain(); }

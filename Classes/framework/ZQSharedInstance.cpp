@@ -11,7 +11,8 @@ using Destroy = void (*)();
 
 struct Registry : engine::Object {
     Registry() {
-        engine::notifications::subscribe(this, engine::notifications::stageCleared, [this] { destroyAll(); });
+        engine::notifications::subscribe(this, engine::notifications::kStageCleared,
+                                         [this] { destroyAll(); });
     }
 
     // A destructor may bring an instance back, which then gets another turn.

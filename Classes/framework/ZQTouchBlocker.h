@@ -22,7 +22,6 @@ public:
     void startBlock();
     // A touch in progress is cancelled for those who accepted it.
     void stopBlock();
-    bool isBlocking() const { return _blocking; }
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;

@@ -22,7 +22,7 @@ namespace {
 constexpr float kStartVolume = 0.6f;
 }
 
-LogoScene::LogoScene() : LobbyScene({SceneNames::Logo, Entrance::Fade, 0.5f, Keys::AtOnce}) {
+LogoScene::LogoScene() : LobbyScene({SceneNames::kLogo, Entrance::Fade, 0.5f, Keys::AtOnce}) {
     initNodes();
 }
 
@@ -66,7 +66,7 @@ void LogoScene::autoLogin() {
 
 void LogoScene::changeLoginScene(float) {
     releaseKeys();
-    ZQSceneManager::shared()->changeSceneWithNameAndContext(SceneNames::Hall, nullptr);
+    ZQSceneManager::shared()->changeSceneWithNameAndContext(SceneNames::kHall, nullptr);
 }
 
 void LogoScene::onBackKey() {

@@ -53,7 +53,6 @@ public:
 private:
     static constexpr int kNoCall = 0;
     static constexpr int kTopBid = 3;
-    static constexpr int kPassesToLead = 2;
 
     void after(float delay, void (RoomLogic::*step)());
     CardAdvAI& computerAt(SeatIndex seat) { return seat == NextSeat ? computerPlayer1 : computerPlayer2; }

@@ -73,6 +73,16 @@ bool RoomLogicBase::doublesTheStake(CCardJudge::CardType type) {
     return type == CCardJudge::Bomb || type == CCardJudge::Rocket;
 }
 
+bool RoomLogicBase::selectNextHint(PromptCursor& cursor, const CardList& toBeat) {
+    RoomScene::CardLayer* hand = scene->cardLayer;
+    hand->unselectAllCards();
+    const std::vector<CardList> hints = cardAuto.JudgeCanBe(hand->getAllCards(true), toBeat);
+    if (hints.empty())
+        return false;
+    hand->selectCards(cursor.next(hints));
+    return true;
+}
+
 void RoomLogicBase::setGestureBlocked(bool blocked) {
     gestureBlocked = blocked;
     if (blocked)

@@ -2,11 +2,12 @@
 
 #include "cards/CardAuto.h"
 #include "engine/scene/Node.h"
+#include "room/rules/PromptCursor.h"
 #include "room/rules/Scoring.h"
 
 class RoomScene;
 
-// What the single-player and the online logic do alike: showing plays, blocking the hand and
+// What the single-player and the online logic do alike: showing plays, prompting, blocking the hand and
 // watching for a spring. Seats are those of the table, with the local player at 0.
 class RoomLogicBase : public engine::Node {
 public:
@@ -16,6 +17,8 @@ public:
     int playState;
 
 protected:
+    static constexpr int kPassesToLead = 2;
+
     RoomLogicBase(RoomScene* scene, int playState) : playState(playState), scene(scene) {}
 
     // Shows `lastPlay` in place of whatever lies at the seat.
@@ -28,6 +31,9 @@ protected:
 
     CCardJudge::CardType typeOf(const CardList& play);
     static bool doublesTheStake(CCardJudge::CardType type);
+
+    // Selects the cursor's next hint in place of the selection. False when the hand has no such play.
+    bool selectNextHint(PromptCursor& cursor, const CardList& toBeat);
 
     void setGestureBlocked(bool blocked);
     // The hand layer restarts its gestures whenever it comes on stage.

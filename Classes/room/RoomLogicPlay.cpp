@@ -60,12 +60,7 @@ void RoomLogic::playSelection() {
 }
 
 void RoomLogic::promptOnClick() {
-    RoomScene::CardLayer* hand = scene->cardLayer;
-    hand->unselectAllCards();
-    const std::vector<CardList> hints = cardAuto.JudgeCanBe(hand->getAllCards(true), cardsToBeat());
-    if (!hints.empty())
-        hand->selectCards(promptIndex.next(hints));
-    else if (!isLeading())
+    if (!selectNextHint(promptIndex, cardsToBeat()) && !isLeading())
         pass(OwnSeat);
 }
 

@@ -7,7 +7,7 @@
 #include "framework/ZQSceneManager.h"
 #include "framework/ZQSceneNames.h"
 #include "framework/widgets/ZQDialog.h"
-#include "room/LobbyAccess.h"
+#include "room/Requests.h"
 #include "room/RoomLogic.h"
 #include "room/chat/RoomChat.h"
 #include "room/chat/msgLayer.h"
@@ -85,7 +85,7 @@ Scene* RoomScene::transition(bool) {
 }
 
 String* RoomScene::name() {
-    return create<String>(SceneNames::Room);
+    return create<String>(SceneNames::kRoom);
 }
 
 void RoomScene::onStateEnter(String*, Object* entryContext) {
@@ -250,8 +250,7 @@ void RoomScene::playerBeKicked(Object*, bool) {
 }
 
 void RoomScene::updateMyData() {
-    GetDataForSever request;
-    request.set_bid(signInId());
+    auto request = signedRequest<GetDataForSever>();
     ZQProtoCallWithRpy::call(
         kRecordTimeout, request, MsgType::UerInformation, [](ZQNetError* error, MessageLite* reply) {
             if (!error)

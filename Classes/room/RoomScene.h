@@ -21,10 +21,13 @@ public:
     // What a scene hands over when it opens the table.
     class Context : public engine::Object {
     public:
-        int mode = SinglePlayer;
-        int baseCoins = 0;
-        float commission = 0;
-        int roomIndex = 0;
+        explicit Context(int mode = SinglePlayer, int baseCoins = 0, float commission = 0, int roomIndex = 0)
+            : mode(mode), baseCoins(baseCoins), commission(commission), roomIndex(roomIndex) {}
+
+        int mode;
+        int baseCoins;
+        float commission;
+        int roomIndex;
     };
 
     // The groups of action buttons at the online table.

@@ -11,8 +11,8 @@
 class ZQServerProxy;
 
 // Both kinds of call own themselves, and run their callback exactly once, on the engine's thread, even when
-// whoever made them is long gone. So pass the callback through engine::bindWeak or
-// ZQSceneProtocol::untilLeft. An empty callback is allowed.
+// whoever made them is long gone. So pass the callback through engine::bindWeak. An empty callback is
+// allowed.
 
 // Sends a message one way. The callback gets null once the packet is written; it runs inside call() only
 // when the proxy is not connected.

@@ -20,17 +20,17 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrameTime = 1.f / 45;
+constexpr float kFrameTime = 1.0f / 45;
 constexpr PixelSize kWindowPixels{1280, 768};
 
 enum class Motion { Still, Moving };
 
 void addCard(Node& table, Point at, Motion motion) {
     auto* front =
-        table.add<Sprite>({.at = at, .anchor = anchor::BottomLeft}, spriteFrame("room_cardfront.png"));
-    front->add<Sprite>({.at = {5, 99}, .anchor = anchor::TopLeft}, spriteFrame("room_card_rK.png"));
-    front->add<Sprite>({.at = {7, 50}, .anchor = anchor::BottomLeft}, spriteFrame("room_color_sheart.png"));
-    front->add<Sprite>({.at = {72, 5}, .anchor = anchor::BottomRight}, spriteFrame("room_color_rK.png"));
+        table.add<Sprite>({.at = at, .anchor = anchor::kBottomLeft}, spriteFrame("room_cardfront.png"));
+    front->add<Sprite>({.at = {5, 99}, .anchor = anchor::kTopLeft}, spriteFrame("room_card_rK.png"));
+    front->add<Sprite>({.at = {7, 50}, .anchor = anchor::kBottomLeft}, spriteFrame("room_color_sheart.png"));
+    front->add<Sprite>({.at = {72, 5}, .anchor = anchor::kBottomRight}, spriteFrame("room_color_rK.png"));
     if (motion == Motion::Moving)
         front->runAction(actions::repeatForever(
             actions::sequence({actions::moveBy(1, {0, 20}), actions::moveBy(1, {0, -20})})));
@@ -43,7 +43,7 @@ public:
         View::shared().open(Surface::OffScreen);
         SpriteFrameCache::shared().addSheet("cardItem.plist");
         auto* scene = create<Scene>();
-        scene->add<Sprite>({.anchor = anchor::BottomLeft}, "room_bg2.jpg");
+        scene->add<Sprite>({.anchor = anchor::kBottomLeft}, "room_bg2.jpg");
         for (int i = 0; i < 60; ++i)
             addCard(*scene, {10 + 37 * (i % 20), 120 * (i / 20)}, motion);
         for (int i = 0; i < 20; ++i)
@@ -90,7 +90,7 @@ public:
             SDL_Texture*& texture = textures[quad.texture];
             if (!texture)
                 texture = load(*quad.texture);
-            const Rect part = Transform{.a = 1.f * width, .d = 1.f * height}.apply(quad.source);
+            const Rect part = Transform{.a = 1.0f * width, .d = 1.0f * height}.apply(quad.source);
             const Point size = quad.corners[2] - quad.corners[0];
             copies_.push_back(
                 {texture,

@@ -12,7 +12,7 @@ void TimedAction::start(Node* target) {
 
 void TimedAction::step(float seconds) {
     elapsed_ += seconds;
-    done_ = elapsed_ + timeTolerance >= duration_;
+    done_ = elapsed_ + kTimeTolerance >= duration_;
     update(done_ ? 1 : static_cast<float>(elapsed_ / duration_));
 }
 

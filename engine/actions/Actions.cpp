@@ -37,7 +37,7 @@ private:
 class Sequence : public TimedAction {
 public:
     explicit Sequence(const std::vector<TimedAction*>& parts)
-        : TimedAction(std::transform_reduce(parts.begin(), parts.end(), 0.f, std::plus(),
+        : TimedAction(std::transform_reduce(parts.begin(), parts.end(), 0.0f, std::plus(),
                                             std::mem_fn(&TimedAction::duration))),
           parts_(parts.begin(), parts.end()) {}
 
@@ -53,8 +53,8 @@ public:
             TimedAction& part = *parts_[current_];
             if (!part.target())
                 part.start(target());
-            const float time = std::max(progress * duration() - currentStart_, 0.f);
-            if (progress < 1 && time + timeTolerance < part.duration()) {
+            const float time = std::max(progress * duration() - currentStart_, 0.0f);
+            if (progress < 1 && time + kTimeTolerance < part.duration()) {
                 part.update(time / part.duration());
                 return;
             }
@@ -194,7 +194,7 @@ TimedAction* animate(Animation* animation) {
         sprite->setFrame(frames.front());
         return [sprite, frames](float t) {
             const auto index =
-                static_cast<std::size_t>(t * static_cast<float>(frames.size()) + timeTolerance);
+                static_cast<std::size_t>(t * static_cast<float>(frames.size()) + kTimeTolerance);
             sprite->setFrame(frames[std::min(index, frames.size() - 1)]);
         };
     });

@@ -21,12 +21,12 @@ struct Color {
 };
 
 namespace colors {
-inline constexpr Color White{255, 255, 255};
-inline constexpr Color Black{0, 0, 0};
-inline constexpr Color Red{255, 0, 0};
-inline constexpr Color Yellow{255, 255, 0};
-inline constexpr Color Blue{0, 0, 255};
-inline constexpr Color Transparent{0, 0, 0, 0};
+inline constexpr Color kWhite{255, 255, 255};
+inline constexpr Color kBlack{0, 0, 0};
+inline constexpr Color kRed{255, 0, 0};
+inline constexpr Color kYellow{255, 255, 0};
+inline constexpr Color kBlue{0, 0, 255};
+inline constexpr Color kTransparent{0, 0, 0, 0};
 } // namespace colors
 
 } // namespace engine

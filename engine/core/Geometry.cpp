@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 Rect between(Point low, Point high) {
-    return {low, {std::max(high.x - low.x, 0.f), std::max(high.y - low.y, 0.f)}};
+    return {low, {std::max(high.x - low.x, 0.0f), std::max(high.y - low.y, 0.0f)}};
 }
 
 } // namespace
@@ -26,8 +26,8 @@ Rect Rect::intersected(const Rect& other) const {
 Rect Transform::apply(const Rect& rect) const {
     const Point across = Point{a, b} * rect.size.width;
     const Point up = Point{c, d} * rect.size.height;
-    const Point reachBack{std::min(across.x, 0.f) + std::min(up.x, 0.f),
-                          std::min(across.y, 0.f) + std::min(up.y, 0.f)};
+    const Point reachBack{std::min(across.x, 0.0f) + std::min(up.x, 0.0f),
+                          std::min(across.y, 0.0f) + std::min(up.y, 0.0f)};
     return {apply(rect.origin) + reachBack,
             {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)}};
 }

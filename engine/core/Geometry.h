@@ -87,9 +87,9 @@ struct Transform {
 
 // The point of a node, as fractions of its size, that sits at its position.
 namespace anchor {
-inline constexpr Point TopLeft{0, 1}, Top{0.5f, 1}, TopRight{1, 1};
-inline constexpr Point Left{0, 0.5f}, Center{0.5f, 0.5f}, Right{1, 0.5f};
-inline constexpr Point BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
+inline constexpr Point kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
+inline constexpr Point kLeft{0, 0.5f}, kCenter{0.5f, 0.5f}, kRight{1, 0.5f};
+inline constexpr Point kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 } // namespace anchor
 
 } // namespace engine

@@ -9,9 +9,9 @@
 namespace engine::notifications {
 
 // Posted when the application has returned from the background.
-inline constexpr std::string_view cameToForeground = "event_come_to_foreground";
+inline constexpr std::string_view kCameToForeground = "event_come_to_foreground";
 // Posted when the director is reset at the end of a run, after it has let go of its scenes.
-inline constexpr std::string_view stageCleared = "stage_cleared";
+inline constexpr std::string_view kStageCleared = "stage_cleared";
 
 // The observer is not kept alive, and its subscriptions end with it.
 void subscribe(Object* observer, std::string_view name, Callback<Object*> handler);

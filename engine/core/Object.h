@@ -14,7 +14,7 @@ public:
     Object();
     // A copy is a new object with a count of its own; assignment leaves the count alone.
     Object(const Object&) : Object() {}
-    Object& operator=(const Object&) { return *this; }
+    Object& operator=(const Object&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Object();
 
     void retain() { references_.fetch_add(1, std::memory_order_relaxed); }

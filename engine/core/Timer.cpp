@@ -12,7 +12,7 @@ void Timer::advance(float seconds) {
         remaining_ -= seconds;
         sinceLastCall_ += seconds;
     }
-    if (remaining_ > timeTolerance)
+    if (remaining_ > kTimeTolerance)
         return;
 
     // The overshoot carries over, so a repeating timer does not drift; missed calls are not made up for.

@@ -29,6 +29,6 @@ private:
 };
 
 // Sums of frame times fall a hair short of round durations; this much short counts as arrived.
-inline constexpr double timeTolerance = 1e-4;
+inline constexpr double kTimeTolerance = 1e-4;
 
 } // namespace engine

@@ -57,7 +57,7 @@ private:
 
     PixelSize pixels_;
     float density_;
-    Color background_ = colors::Transparent;
+    Color background_ = colors::kTransparent;
     Rect clip_;
     std::vector<Quad> quads_;
 };

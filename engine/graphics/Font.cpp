@@ -82,7 +82,7 @@ Font& Font::named(std::string_view family) {
     const std::string name(family);
     const FontFile file = closestFont(name.empty() ? kDefaultFamily : name);
     if (name.empty() && !file.writesChinese)
-        log(LogPriority::Error, engineLogTag,
+        log(LogPriority::Error, kEngineLogTag,
             std::string("no Chinese font found; install ") + kDefaultFamily);
     if (name.empty() || (file.isWantedFamily && file.writesChinese))
         return *(fonts[name] = std::make_shared<Font>(file.path, file.faceIndex));
@@ -95,7 +95,7 @@ Font::Font(const std::string& path, int faceIndex) {
         TTF_Init();
     TTF_Font* font = TTF_OpenFontIndex(path.c_str(), 1, faceIndex);
     if (!font) {
-        log(LogPriority::Error, engineLogTag, "cannot open the font " + path + ": " + TTF_GetError());
+        log(LogPriority::Error, kEngineLogTag, "cannot open the font " + path + ": " + TTF_GetError());
         return;
     }
     TTF_SetFontHinting(font, TTF_HINTING_NONE);

@@ -19,7 +19,7 @@ struct PixelSize {
 class Image {
 public:
     Image() = default;
-    explicit Image(PixelSize size, Color fill = colors::Transparent);
+    explicit Image(PixelSize size, Color fill = colors::kTransparent);
 
     // Decodes a PNG or JPEG file.
     static std::optional<Image> load(const std::string& path);

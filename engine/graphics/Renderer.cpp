@@ -77,7 +77,7 @@ PixelSize Renderer::outputSize() const {
 
 void Renderer::draw(const Canvas& canvas, Point corner) {
     const auto quads = prepare(canvas);
-    clear(nullptr, colors::Black);
+    clear(nullptr, colors::kBlack);
     submit(quads, corner);
 }
 
@@ -160,7 +160,7 @@ Renderer::TexturePointer Renderer::newTexture(PixelSize size, SDL_TextureAccess 
     if (texture)
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     else
-        log(LogPriority::Error, engineLogTag, std::string("cannot make a texture: ") + SDL_GetError());
+        log(LogPriority::Error, kEngineLogTag, std::string("cannot make a texture: ") + SDL_GetError());
     return texture;
 }
 
@@ -193,7 +193,7 @@ void Renderer::submit(std::span<const Prepared> quads, Point corner) {
                 quad->source.origin + quad->source.size.at(kTextureCorners[i].x, kTextureCorners[i].y);
             vertices[i] = {{at.x, at.y},
                            {quad->color.r, quad->color.g, quad->color.b, quad->color.a},
-                           {std::clamp(texel.x, 0.f, 1.f), std::clamp(texel.y, 0.f, 1.f)}};
+                           {std::clamp(texel.x, 0.0f, 1.0f), std::clamp(texel.y, 0.0f, 1.0f)}};
         }
         SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), vertices.size(), kTriangles.data(),
                            kTriangles.size());

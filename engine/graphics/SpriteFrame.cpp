@@ -30,7 +30,7 @@ std::optional<Rect> parseFrameRect(std::string_view text) {
     int x = 0, y = 0, width = 0, height = 0;
     if (std::sscanf(std::string(text).c_str(), " { {%5d ,%5d } , {%5d ,%5d", &x, &y, &width, &height) != 4)
         return std::nullopt;
-    return Transform{.a = 1 / pictureDensity, .d = 1 / pictureDensity}.apply(Rect{x, y, width, height});
+    return Transform{.a = 1 / kPictureDensity, .d = 1 / kPictureDensity}.apply(Rect{x, y, width, height});
 }
 
 } // namespace

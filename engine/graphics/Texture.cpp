@@ -16,7 +16,7 @@ Image placeholderImage() {
     Image image(kPlaceholderSize);
     for (int y = 0; y < kPlaceholderSize.height; ++y)
         for (int x = 0; x < kPlaceholderSize.width; ++x)
-            image.at(x, y) = (x / kSquare + y / kSquare) % 2 == 0 ? kMagenta : colors::Black;
+            image.at(x, y) = (x / kSquare + y / kSquare) % 2 == 0 ? kMagenta : colors::kBlack;
     return image;
 }
 
@@ -33,7 +33,7 @@ Ref<Texture> loadTexture(const std::string& file) {
             reportMissingAsset("picture", file);
         return image ? std::move(*image) : placeholderImage();
     };
-    return makeRef<Texture>(*size, pictureDensity, decode, file);
+    return makeRef<Texture>(*size, kPictureDensity, decode, file);
 }
 
 } // namespace
@@ -69,7 +69,7 @@ void TextureCache::reloadAll() {
 }
 
 Ref<Texture> makePlaceholderTexture(std::string_view name) {
-    return makeRef<Texture>(kPlaceholderSize, pictureDensity, placeholderImage, std::string(name));
+    return makeRef<Texture>(kPlaceholderSize, kPictureDensity, placeholderImage, std::string(name));
 }
 
 } // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 class Canvas;
 
 // Picture files and render textures hold this many pixels to the point.
-inline constexpr float pictureDensity = 2;
+inline constexpr float kPictureDensity = 2;
 
 // A picture that never changes. It knows its size and how to come by its pixels, and gets them only when
 // it is first drawn, so pictures that are never seen cost neither time nor memory.

@@ -122,7 +122,7 @@ void Application::enterBackground() {
 
 void Application::enterForeground() {
     onEnterForeground();
-    notifications::post(notifications::cameToForeground);
+    notifications::post(notifications::kCameToForeground);
     View::shared().invalidate();
 }
 

@@ -20,7 +20,7 @@ constexpr int kEffectChannels = 16;
 constexpr int kEveryChannel = -1;
 
 float boundedVolume(float volume) {
-    return volume > 0 ? std::min(volume, 1.f) : 0;
+    return volume > 0 ? std::min(volume, 1.0f) : 0;
 }
 
 int mixerVolume(float volume) {
@@ -109,7 +109,7 @@ AudioPlayer::Mixer* AudioPlayer::mixer() {
         return mixer_.get();
     mixer_ = std::make_unique<Mixer>(output_);
     if (!mixer_->isOpen()) {
-        log(LogPriority::Warning, engineLogTag,
+        log(LogPriority::Warning, kEngineLogTag,
             std::string("no audio device, so no sound: ") + SDL_GetError());
         mixer_.reset();
     }

@@ -22,7 +22,7 @@ const SecretSchema kSchema{
 void reportFailure(GError* error) {
     if (!error)
         return;
-    log(LogPriority::Info, engineLogTag,
+    log(LogPriority::Info, kEngineLogTag,
         std::string("no keyring, so passwords are remembered for this run only: ") + error->message);
     g_error_free(error);
 }

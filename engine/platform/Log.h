@@ -11,6 +11,6 @@ enum class LogPriority { Debug, Info, Warning, Error };
 void log(LogPriority priority, std::string_view tag, std::string_view text);
 
 // The tag of the engine's own lines.
-inline constexpr std::string_view engineLogTag = "engine";
+inline constexpr std::string_view kEngineLogTag = "engine";
 
 } // namespace engine

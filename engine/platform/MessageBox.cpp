@@ -57,7 +57,7 @@ Ref<Node> makeBox(const Message& message) {
 
 void showMessageBox(std::string_view text, std::string_view title) {
     Message message{std::string(text), std::string(title)};
-    log(LogPriority::Error, engineLogTag, message.title + ": " + message.text);
+    log(LogPriority::Error, kEngineLogTag, message.title + ": " + message.text);
     if (notifyMonitor([&](Monitor& monitor) { monitor.onMessageBox(text, title); }))
         return;
 

@@ -27,7 +27,7 @@ bool notifyMonitor(const std::function<void(Monitor&)>& notice) {
 void reportMissingAsset(std::string_view kind, std::string_view name) {
     static auto& reported = *new std::set<std::string>;
     if (reported.emplace(name).second)
-        log(LogPriority::Error, engineLogTag,
+        log(LogPriority::Error, kEngineLogTag,
             "missing or unreadable " + std::string(kind) + ": " + std::string(name));
     notifyMonitor([&](Monitor& monitor) { monitor.onMissingAsset(name); });
 }

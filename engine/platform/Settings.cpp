@@ -100,7 +100,7 @@ void Settings::setString(std::string_view key, std::string_view value) {
 bool Settings::flush() {
     if (!std::exchange(changed_, false) || files::writeAtomically(path(), serialize(values())))
         return true;
-    log(LogPriority::Error, engineLogTag, "cannot write the settings to " + path());
+    log(LogPriority::Error, kEngineLogTag, "cannot write the settings to " + path());
     return false;
 }
 
@@ -124,7 +124,7 @@ Settings::Values& Settings::values() const {
     if (!values_) {
         const std::string aside = file + ".damaged";
         std::rename(file.c_str(), aside.c_str());
-        log(LogPriority::Warning, engineLogTag, "the settings were damaged and have been moved to " + aside);
+        log(LogPriority::Warning, kEngineLogTag, "the settings were damaged and have been moved to " + aside);
     }
     return values_ ? *values_ : values_.emplace();
 }

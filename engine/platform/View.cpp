@@ -18,7 +18,7 @@ View& View::shared() {
 }
 
 void View::setFrameSize(Size size) {
-    size = {std::max(size.width, 1.f), std::max(size.height, 1.f)};
+    size = {std::max(size.width, 1.0f), std::max(size.height, 1.0f)};
     if (std::exchange(frameSize_, size) == size || !window_)
         return;
     if (window_->surface() == Surface::OnScreen) {

@@ -96,7 +96,7 @@ void Director::showRequestedScene() {
 
 void Director::advanceTransition(float seconds) {
     transitionTime_ += seconds;
-    if (transitionTime_ + timeTolerance < transition_->duration())
+    if (transitionTime_ + kTimeTolerance < transition_->duration())
         return;
     transition_ = nullptr;
     retire(std::exchange(outgoing_, nullptr));
@@ -138,7 +138,7 @@ void Director::render(Canvas& canvas) {
 void Director::reset() {
     clearStage();
     drainReleasePool();
-    notifications::post(notifications::stageCleared);
+    notifications::post(notifications::kStageCleared);
     drainReleasePool();
     TouchDispatcher::shared().removeAll();
     drainReleasePool();

@@ -8,7 +8,7 @@ namespace engine {
 
 Layer::Layer() {
     Node::setContentSize(windowSize());
-    setAnchor(anchor::Center);
+    setAnchor(anchor::kCenter);
     setPlacedByCorner(true);
 }
 

@@ -36,7 +36,7 @@ private:
 // A layer filled with one colour, whose alpha becomes the layer's opacity.
 class ColorLayer : public Layer {
 public:
-    explicit ColorLayer(Color color = colors::Transparent);
+    explicit ColorLayer(Color color = colors::kTransparent);
 
 protected:
     void draw(Canvas& canvas, const Transform& transform) override;

@@ -14,10 +14,10 @@ struct Cuts {
 };
 
 Cuts cut(float original, float middleStart, float middleEnd, float stretched) {
-    const float before = std::clamp(middleStart, 0.f, original);
+    const float before = std::clamp(middleStart, 0.0f, original);
     const float after = original - std::clamp(middleEnd, before, original);
     // Borders that do not fit shrink alike.
-    const float fit = before + after > std::max(stretched, 0.f) ? stretched / (before + after) : 1;
+    const float fit = before + after > std::max(stretched, 0.0f) ? stretched / (before + after) : 1;
     return {{0, before, original - after, original}, {0, before * fit, stretched - after * fit, stretched}};
 }
 
@@ -26,14 +26,14 @@ Cuts cut(float original, float middleStart, float middleEnd, float stretched) {
 NineSliceSprite::NineSliceSprite(std::string_view file, Rect capInsets)
     : Sprite(file), capInsets_(capInsets) {
     if (capInsets_ == Rect{}) {
-        const Size third = originalSize() * (1.f / 3);
+        const Size third = originalSize() * (1.0f / 3);
         capInsets_ = {third.at(1, 1), third};
     }
 }
 
 Rect NineSliceSprite::middle() const {
     const auto span = [](float start, float length, float whole) {
-        return start + length > whole ? std::max(whole - 2 * start, 0.f) : length;
+        return start + length > whole ? std::max(whole - 2 * start, 0.0f) : length;
     };
     const auto [start, size] = capInsets_;
     const Size whole = originalSize();

@@ -42,7 +42,7 @@ enum class Cleanup { No, Yes };
 // itself, or any other, from inside any of its callbacks.
 class Node : public Object {
 public:
-    static constexpr int noTag = -1;
+    static constexpr int kNoTag = -1;
 
     Node();
     Node(const Node&) = delete;
@@ -128,7 +128,7 @@ public:
         return addChild(child.get(), placement);
     }
     // Makes a child from its constructor's arguments, places it and adds it:
-    //     add<Sprite>({.at = {5, 99}, .anchor = anchor::TopLeft}, "coin.png");
+    //     add<Sprite>({.at = {5, 99}, .anchor = anchor::kTopLeft}, "coin.png");
     template <class T, class... Args>
     T* add(const Placement& placement = {}, Args&&... args) {
         return addChild(create<T>(std::forward<Args>(args)...), placement);
@@ -234,8 +234,8 @@ private:
     Point skew_;
     float rotation_ = 0;
     int zOrder_ = 0;
-    int tag_ = noTag;
-    Color color_ = colors::White;
+    int tag_ = kNoTag;
+    Color color_ = colors::kWhite;
     std::uint8_t opacity_ = 255;
     Phase phase_ = Phase::Off;
     bool visible_ = true;

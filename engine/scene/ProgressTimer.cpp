@@ -7,13 +7,13 @@
 namespace engine {
 
 ProgressTimer::ProgressTimer(Sprite* sprite) : sprite_(sprite) {
-    setAnchor(anchor::Center);
+    setAnchor(anchor::kCenter);
     if (sprite)
         Node::setContentSize(sprite->contentSize());
 }
 
 void ProgressTimer::setPercentage(float percentage) {
-    percentage_ = std::clamp(percentage, 0.f, 100.f);
+    percentage_ = std::clamp(percentage, 0.0f, 100.0f);
 }
 
 void ProgressTimer::draw(Canvas& canvas, const Transform& transform) {

@@ -6,14 +6,14 @@ namespace engine {
 namespace {
 
 int wholePointsInPixels(float points) {
-    return static_cast<int>(pictureDensity) * std::max(static_cast<int>(points), 0);
+    return static_cast<int>(kPictureDensity) * std::max(static_cast<int>(points), 0);
 }
 
 } // namespace
 
 RenderTexture::RenderTexture(Size size)
-    : canvas_({wholePointsInPixels(size.width), wholePointsInPixels(size.height)}, pictureDensity),
-      sprite_(add<Sprite>({.anchor = anchor::BottomLeft})) {
+    : canvas_({wholePointsInPixels(size.width), wholePointsInPixels(size.height)}, kPictureDensity),
+      sprite_(add<Sprite>({.anchor = anchor::kBottomLeft})) {
     Node::setContentSize(canvas_.area().size);
     publish();
 }

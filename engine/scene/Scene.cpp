@@ -6,7 +6,7 @@ namespace engine {
 
 Scene::Scene() {
     Node::setContentSize(windowSize());
-    setAnchor(anchor::Center);
+    setAnchor(anchor::kCenter);
     setPlacedByCorner(true);
 }
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 Sprite::Sprite() {
-    setAnchor(anchor::Center);
+    setAnchor(anchor::kCenter);
 }
 
 Sprite::Sprite(std::string_view file) : Sprite() {

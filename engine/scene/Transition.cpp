@@ -17,7 +17,7 @@ Color faded(Color color, float opacity) {
 void FadeTransition::compose(Canvas& canvas, Scene* origin, float progress) {
     if (Scene* shown = progress < 0.5f ? origin : destination())
         shown->render(canvas, canvas.baseTransform());
-    canvas.fill(canvas.area(), canvas.baseTransform(), faded(colors::Black, 1 - std::abs(2 * progress - 1)));
+    canvas.fill(canvas.area(), canvas.baseTransform(), faded(colors::kBlack, 1 - std::abs(2 * progress - 1)));
 }
 
 void CrossFadeTransition::compose(Canvas& canvas, Scene* origin, float progress) {
@@ -26,12 +26,12 @@ void CrossFadeTransition::compose(Canvas& canvas, Scene* origin, float progress)
 
     // The destination fades in as one picture, or its parts would show through each other.
     Canvas picture(canvas.pixelSize(), canvas.density());
-    picture.clear(colors::Black);
+    picture.clear(colors::kBlack);
     destination()->render(picture, picture.baseTransform());
     if (!destinationPicture_ || *destinationPicture_->recording() != picture)
         destinationPicture_ = makeRef<Texture>(picture);
     canvas.draw(*destinationPicture_, canvas.area(), canvas.area(), canvas.baseTransform(),
-                faded(colors::White, progress));
+                faded(colors::kWhite, progress));
 }
 
 } // namespace engine

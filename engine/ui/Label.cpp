@@ -16,7 +16,7 @@ constexpr float kLargestPictureSide = 3800;
 
 Label::Label(std::string_view text, float fontSize, std::string_view fontName)
     : text_(text), fontName_(fontName), fontSize_(fontSize) {
-    setAnchor(anchor::Center);
+    setAnchor(anchor::kCenter);
     refresh();
 }
 
@@ -67,7 +67,7 @@ void Label::draw(Canvas& canvas, const Transform& transform) {
     const Rect letters = textRect();
     const float density =
         std::min(transform.largestScale(),
-                 kLargestPictureSide / std::max({letters.size.width, letters.size.height, 1.f}));
+                 kLargestPictureSide / std::max({letters.size.width, letters.size.height, 1.0f}));
     if (!(letters.size.width > 0 && density > 0))
         return;
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 // UTF-8 text, white until coloured, anchored at its centre and sharp at any scale:
-//     add<Label>({.at = {60, 17}, .color = colors::Yellow}, "准入金", 18);
+//     add<Label>({.at = {60, 17}, .color = colors::kYellow}, "准入金", 18);
 class Label : public Node {
 public:
     // An empty or unknown font name gives the default font.

@@ -4,7 +4,7 @@ namespace engine {
 
 Menu::Menu(const std::vector<MenuItem*>& items) {
     setPosition(contentSize().center());
-    enableTouch(touchPriority, Swallow::Yes);
+    enableTouch(kTouchPriority, Swallow::Yes);
     for (MenuItem* item : items)
         addChild(item);
 }

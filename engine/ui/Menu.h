@@ -12,7 +12,7 @@ namespace engine {
 // which that touch ends. Where items overlap, the first child wins. A hidden menu takes no touches.
 class Menu : public Layer {
 public:
-    static constexpr int touchPriority = -128;
+    static constexpr int kTouchPriority = -128;
 
     explicit Menu(const std::vector<MenuItem*>& items = {});
     template <class... More>

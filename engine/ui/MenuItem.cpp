@@ -14,7 +14,7 @@ Sprite* spriteOrNone(std::string_view file) {
 } // namespace
 
 MenuItem::MenuItem(Handler handler) : handler_(std::move(handler)) {
-    setAnchor(anchor::Center);
+    setAnchor(anchor::kCenter);
 }
 
 void MenuItem::setEnabled(bool enabled) {
@@ -56,7 +56,7 @@ void SpriteMenuItem::replace(Ref<Node>& slot, Node* image) {
     if (former != normal_ && former != selected_ && former != disabled_)
         removeChild(former);
     // Behind the captions and badges that callers add to the item.
-    addChild(image, {.at = {0, 0}, .anchor = anchor::BottomLeft, .z = -1});
+    addChild(image, {.at = {0, 0}, .anchor = anchor::kBottomLeft, .z = -1});
     updateLook();
 }
 
@@ -77,7 +77,7 @@ ImageMenuItem::ImageMenuItem(std::string_view normal, std::string_view selected,
 
 LabelMenuItem::LabelMenuItem(Label* label, Handler handler) : MenuItem(std::move(handler)), label_(label) {
     Node::setContentSize(label->contentSize());
-    addChild(label, {.at = contentSize().center(), .anchor = anchor::Center});
+    addChild(label, {.at = contentSize().center(), .anchor = anchor::kCenter});
 }
 
 void LabelMenuItem::setColor(Color color) {
@@ -104,7 +104,7 @@ void ToggleMenuItem::setSelectedIndex(std::size_t index) {
         return;
     removeChild(states_[std::exchange(index_, index)]);
     setContentSize(states_[index]->contentSize());
-    addChild(states_[index], {.at = contentSize().center(), .anchor = anchor::Center});
+    addChild(states_[index], {.at = contentSize().center(), .anchor = anchor::kCenter});
     ToggleMenuItem::updateLook();
 }
 

@@ -107,8 +107,8 @@ Point ScrollView::alongDirection(Point distance) const {
 // Content smaller than the view rests at the top left. An axis that does not scroll is left alone.
 Point ScrollView::bounded(Point offset) const {
     const Point least = minOffset();
-    const Point inside{std::min(std::max(offset.x, least.x), 0.f),
-                       std::max(std::min(offset.y, 0.f), least.y)};
+    const Point inside{std::min(std::max(offset.x, least.x), 0.0f),
+                       std::max(std::min(offset.y, 0.0f), least.y)};
     return {direction_ == ScrollDirection::Vertical ? offset.x : inside.x,
             direction_ == ScrollDirection::Horizontal ? offset.y : inside.y};
 }

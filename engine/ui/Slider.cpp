@@ -21,7 +21,7 @@ Slider::Slider(std::string_view trackFile, std::string_view progressFile, std::s
 }
 
 void Slider::setValue(float value) {
-    value_ = value > 0 ? std::min(value, 1.f) : 0;
+    value_ = value > 0 ? std::min(value, 1.0f) : 0;
     progress_->setPercentage(value_ * 100);
     thumb_->setPosition(thumbPosition(value_));
     handler_(value_);
@@ -36,7 +36,7 @@ void Slider::setEnabled(bool enabled) {
     constexpr Color kDimmed{140, 140, 140};
     enabled_ = enabled;
     for (Node* part : children())
-        part->setColor(enabled ? colors::White : kDimmed);
+        part->setColor(enabled ? colors::kWhite : kDimmed);
 }
 
 Point Slider::thumbPosition(float value) const {

@@ -25,7 +25,7 @@ void TableView::onScrolled() {
     const auto rowsAbove = [this](float y) {
         const float rows =
             cellSize_.height > 0 ? (offset().y + scrollSize().height - y) / cellSize_.height : 0;
-        return std::clamp(rows, 0.f, static_cast<float>(rowCount_));
+        return std::clamp(rows, 0.0f, static_cast<float>(rowCount_));
     };
     const auto first = static_cast<std::size_t>(rowsAbove(viewSize().height));
     const auto end = static_cast<std::size_t>(std::ceil(rowsAbove(0)));
@@ -48,7 +48,7 @@ void TableView::addRow(std::size_t index) {
     cell->index_ = index;
     cell->setContentSize(cellSize_);
     const float bottom = scrollSize().height - cellSize_.height * static_cast<float>(index + 1);
-    content()->addChild(cell, {.at = {0, bottom}, .anchor = anchor::BottomLeft});
+    content()->addChild(cell, {.at = {0, bottom}, .anchor = anchor::kBottomLeft});
 }
 
 void TableView::onTapped(Point world) {

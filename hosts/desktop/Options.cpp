@@ -43,10 +43,10 @@ std::filesystem::path parseDataDir(const std::string& text) {
 }
 
 std::string parseScene(const std::string& text) {
-    if (std::ranges::find(SceneNames::all, text) != SceneNames::all.end())
+    if (std::ranges::find(SceneNames::kAll, text) != SceneNames::kAll.end())
         return text;
     std::string message = "'" + text + "' is not a scene; the scenes are";
-    for (const std::string_view name : SceneNames::all)
+    for (const std::string_view name : SceneNames::kAll)
         message.append(" ").append(name);
     throw CLI::ValidationError("--scene", message);
 }

@@ -22,7 +22,7 @@ struct ServerAddress {
 struct Options {
     std::optional<ServerAddress> server;
     std::optional<std::filesystem::path> dataDir;
-    // One of SceneNames::all.
+    // One of SceneNames::kAll.
     std::optional<std::string> scene;
 };
 

@@ -12,18 +12,16 @@ namespace desktop {
 namespace {
 
 bool isHallAtRest() {
-    return ZQSceneManager::shared()->isCurrentSceneEqualTo(SceneNames::Hall) &&
+    return ZQSceneManager::shared()->isCurrentSceneEqualTo(SceneNames::kHall) &&
            !Director::shared().isChangingScene() && !ProgressScene::shown();
 }
 
 Object* contextFor(std::string_view sceneName) {
-    if (sceneName == SceneNames::Loading)
-        return create<String>(SceneNames::Hall);
-    if (sceneName != SceneNames::Room)
+    if (sceneName == SceneNames::kLoading)
+        return create<String>(SceneNames::kHall);
+    if (sceneName != SceneNames::kRoom)
         return nullptr;
-    auto* context = create<RoomScene::Context>();
-    context->mode = RoomScene::SinglePlayer;
-    return context;
+    return create<RoomScene::Context>(RoomScene::SinglePlayer);
 }
 
 } // namespace

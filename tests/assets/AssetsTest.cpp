@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 bool showsSomething(const Image& image, Rect points) {
-    const auto pixel = [](float coordinate) { return static_cast<int>(coordinate * pictureDensity); };
+    const auto pixel = [](float coordinate) { return static_cast<int>(coordinate * kPictureDensity); };
     for (int y = pixel(points.minY()); y < pixel(points.maxY()); ++y)
         for (int x = pixel(points.minX()); x < pixel(points.maxX()); ++x)
             if (image.at(x, y).a != 0)

@@ -28,7 +28,7 @@ struct Desktop : testing::Test {
         EXPECT_EQ(game.findLabelContaining(text), nullptr);
     }
 
-    void tapAndSettle(std::string_view picture, std::string_view scene = SceneNames::Hall) {
+    void tapAndSettle(std::string_view picture, std::string_view scene = SceneNames::kHall) {
         game.tapPicture(picture);
         game.step(3);
         game.settleOn(scene);
@@ -39,11 +39,11 @@ struct Desktop : testing::Test {
         game.pressBackspace(20);
         game.type(name);
         game.tap(kBesideThePanels);
-        game.settleOn(SceneNames::Hall);
+        game.settleOn(SceneNames::kHall);
     }
 
     void buyFirstGoods() {
-        tapAndSettle("hall_dock_market.png", SceneNames::Marketplace);
+        tapAndSettle("hall_dock_market.png", SceneNames::kMarketplace);
         game.tap(game.findPictures("market_btn_buy.png").at(0));
     }
 
@@ -64,7 +64,7 @@ TEST_F(Desktop, EarnedAndBoughtCoinsReachTheHallAndASecondCopyOfTheGame) {
     buyFirstGoods();
     closeMessage("没有收取任何费用");
     game.pressBack();
-    game.settleOn(SceneNames::Hall);
+    game.settleOn(SceneNames::kHall);
     EXPECT_EQ(player().ibean(), 9000u);
 
     tapAndSettle("hall_dock_QHF.png");
@@ -105,23 +105,23 @@ TEST_F(Desktop, AgainstAnotherServerNoServiceIsAvailable) {
 TEST_F(Desktop, TheRoomSceneIsTheSinglePlayerTableAndOpensOnce) {
     game.launch(startHost({.scene = "RoomScene"}));
     game.finishTransition();
-    game.settleOn(SceneNames::Hall);
-    game.settleOn(SceneNames::Room);
+    game.settleOn(SceneNames::kHall);
+    game.settleOn(SceneNames::kRoom);
     const support::TablePlayer table(game);
     EXPECT_TRUE(game.advanceUntil([&] { return table.hand().size() >= 17; }));
 
     ZQSceneManager::shared()->popSceneWithContext(nullptr);
-    game.settleOn(SceneNames::Hall);
+    game.settleOn(SceneNames::kHall);
     game.advance(1);
-    EXPECT_EQ(game.sceneName(), SceneNames::Hall);
+    EXPECT_EQ(game.sceneName(), SceneNames::kHall);
 }
 
 TEST_F(Desktop, TheLoadingSceneLeadsToTheHall) {
     game.launch(startHost({.scene = "LoadingScene"}));
     game.finishTransition();
-    game.settleOn(SceneNames::Hall);
-    game.settleOn(SceneNames::Loading);
-    EXPECT_TRUE(game.advanceUntil([&] { return game.sceneName() == SceneNames::Hall; }));
+    game.settleOn(SceneNames::kHall);
+    game.settleOn(SceneNames::kLoading);
+    EXPECT_TRUE(game.advanceUntil([&] { return game.sceneName() == SceneNames::kHall; }));
 }
 
 } // namespace

@@ -42,9 +42,9 @@ constexpr std::string_view kTexts[]{"a",
                                     "0123456789012345678901234567890123456789"};
 
 constexpr std::string_view kPages[]{
-    SceneNames::Login, SceneNames::PlayerInfo,       SceneNames::Mission, SceneNames::Register,
-    SceneNames::SetUp, SceneNames::RetrievePassWord, SceneNames::About,   SceneNames::Excise,
-    SceneNames::Room,  SceneNames::Loading};
+    SceneNames::kLogin, SceneNames::kPlayerInfo,       SceneNames::kMission, SceneNames::kRegister,
+    SceneNames::kSetUp, SceneNames::kRetrievePassWord, SceneNames::kAbout,   SceneNames::kExcise,
+    SceneNames::kRoom,  SceneNames::kLoading};
 
 bool isControl(const Node* node) {
     const auto* item = dynamic_cast<const MenuItem*>(node);
@@ -126,10 +126,10 @@ void Monkey::holdThroughAnotherEvent() {
 
 // Seldom where that would quit, or most runs would end before they began.
 void Monkey::pressBack() {
-    const bool quits = game.sceneName() == SceneNames::Logo || game.sceneName() == SceneNames::Login;
+    const bool quits = game.sceneName() == SceneNames::kLogo || game.sceneName() == SceneNames::kLogin;
     if (!quits || number(0, 9) == 0)
         game.pressBack();
-    if (game.sceneName() == SceneNames::Hall && player.canPress(kStay) && number(0, 9) > 0)
+    if (game.sceneName() == SceneNames::kHall && player.canPress(kStay) && number(0, 9) > 0)
         game.tap(player.button(kStay)->worldBox().center());
 }
 
@@ -162,25 +162,25 @@ void Monkey::switchServer() {
 
 // As the desktop program's --scene does.
 void Monkey::openScene() {
-    if (game.sceneName() != SceneNames::Hall || Director::shared().isChangingScene())
+    if (game.sceneName() != SceneNames::kHall || Director::shared().isChangingScene())
         return;
     const std::string_view name = kPages[number(0, std::size(kPages) - 1)];
     Object* context = nullptr;
-    if (name == SceneNames::Room)
+    if (name == SceneNames::kRoom)
         context = create<RoomScene::Context>();
-    else if (name == SceneNames::Loading)
-        context = create<String>(SceneNames::Hall);
+    else if (name == SceneNames::kLoading)
+        context = create<String>(SceneNames::kHall);
     ZQSceneManager::shared()->pushSceneWithNameAndContext(name, context);
 }
 
 bool Monkey::isInOpenHall() {
-    return game.sceneName() == SceneNames::Hall && ZQServerProxy::shared()->isConnected() &&
+    return game.sceneName() == SceneNames::kHall && ZQServerProxy::shared()->isConnected() &&
            player.canPress(kFirstRoom) && !game.find<ZQDialog>() && !game.findPicture(kStay) &&
            !ProgressScene::shown() && !Director::shared().isChangingScene();
 }
 
 void Monkey::stepTowardsHall() {
-    const bool inHall = game.sceneName() == SceneNames::Hall;
+    const bool inHall = game.sceneName() == SceneNames::kHall;
     // The guide and a result wait for any touch, the daily reward for one on its board.
     const Node* board = game.findPicture("daily_reward_bg.png");
     game.tap(board && !game.find<ZQDialog>() ? board->worldBox().center() : kEmptySpot);
@@ -224,7 +224,7 @@ void Monkey::recover() {
     UserData::setRefreshUserDataFlag(true);
     game.visitBackground();
     ASSERT_TRUE(liveUntil([&] {
-        if (game.sceneName() == SceneNames::Hall && game.find<ZQDialog>())
+        if (game.sceneName() == SceneNames::kHall && game.find<ZQDialog>())
             stepTowardsHall();
         else if (isInOpenHall())
             player.press(kFirstRoom);

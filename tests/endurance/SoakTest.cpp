@@ -52,7 +52,7 @@ protected:
         for (unsigned played = 0; played < kGamesAtOneTable; ++played)
             ASSERT_NO_FATAL_FAILURE(playGame(played % 2 == 0));
         game.pressBack();
-        game.settleOn(SceneNames::Hall);
+        game.settleOn(SceneNames::kHall);
         game.takeLog();
         game.takeSounds();
     }

@@ -120,8 +120,8 @@ TEST_F(ControlsTest, ATableHoldsOnlyTheRowsInViewAndTellsTapsFromDrags) {
 }
 
 TEST_F(ControlsTest, ASliderLimitsOnlyTouchesToItsTouchRange) {
-    writePicture("track.png", {200, 10}, colors::White);
-    writePicture("thumb.png", {30, 30}, colors::White);
+    writePicture("track.png", {200, 10}, colors::kWhite);
+    writePicture("thumb.png", {30, 30}, colors::kWhite);
     auto* slider = stage.show(create<Slider>("track.png", "track.png", "thumb.png"), {.at = {400, 240}});
     slider->setTouchRange(0.1f, 0.9f);
     std::vector<float> values;

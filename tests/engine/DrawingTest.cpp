@@ -58,59 +58,62 @@ protected:
 
 TEST_F(DrawingTest, BlendsUprightPicturesWithoutDarkFringes) {
     writePicture("flag.png", {4, 4}, [](int x, int y) {
-        return x >= 4 ? Transparent : y < 4 ? White : Blue;
+        return x >= 4 ? kTransparent : y < 4 ? kWhite : kBlue;
     });
     writePicture("veil.png", {40, 40}, Color{255, 0, 0, 128});
-    stage.run(plainScene(White));
+    stage.run(plainScene(kWhite));
     stage.show(create<Sprite>("flag.png"), {.at = {100, 100}, .scale = 20});
     stage.show(create<Sprite>("veil.png"), {.at = {300, 100}});
-    stage.show(create<Sprite>("veil.png"), {.at = {400, 100}, .color = Black})->setOpacity(128);
-    expectColors({{{70, 70}, Blue},
-                  {{100, 130}, White},
+    stage.show(create<Sprite>("veil.png"), {.at = {400, 100}, .color = kBlack})->setOpacity(128);
+    expectColors({{{70, 70}, kBlue},
+                  {{100, 130}, kWhite},
                   {{300, 100}, {255, 127, 127}},
                   {{400, 100}, {191, 191, 191}}});
 }
 
 TEST_F(DrawingTest, ShrinksFineDetailToItsAverage) {
-    writePicture("stripes.png", {256, 256}, [](int x, int) { return x % 4 == 0 ? White : Black; });
+    writePicture("stripes.png", {256, 256}, [](int x, int) { return x % 4 == 0 ? kWhite : kBlack; });
     stage.show(create<Sprite>("stripes.png"), {.at = {400, 240}, .scale = 0.19f});
     for (const int x : {390, 393, 397, 404})
         expectColors({{{x, 240}, {64, 64, 64}}});
 }
 
 TEST_F(DrawingTest, NineSliceKeepsItsBordersAndABarIsRevealedFromTheLeft) {
-    writePicture("panel.png", {40, 40}, [](int x, int y) { return y < 40 ? Red : x < 20 ? Blue : White; });
-    stage.show(create<NineSliceSprite>("panel.png", Rect{10, 20, 20, 10}), {.anchor = anchor::BottomLeft})
+    writePicture("panel.png", {40, 40}, [](int x, int y) { return y < 40 ? kRed : x < 20 ? kBlue : kWhite; });
+    stage.show(create<NineSliceSprite>("panel.png", Rect{10, 20, 20, 10}), {.anchor = anchor::kBottomLeft})
         ->setPreferredSize({300, 200});
     stage.show(create<ProgressTimer>(create<Sprite>("panel.png")), {.at = {500, 100}})->setPercentage(50);
-    expectColors({{{150, 182}, Red},
-                  {{150, 160}, White},
-                  {{8, 100}, Blue},
-                  {{25, 100}, White},
-                  {{302, 100}, Black},
-                  {{485, 90}, Blue},
-                  {{498, 90}, White},
-                  {{502, 90}, Black}});
+    expectColors({{{150, 182}, kRed},
+                  {{150, 160}, kWhite},
+                  {{8, 100}, kBlue},
+                  {{25, 100}, kWhite},
+                  {{302, 100}, kBlack},
+                  {{485, 90}, kBlue},
+                  {{498, 90}, kWhite},
+                  {{502, 90}, kBlack}});
 }
 
 TEST_F(DrawingTest, ClipsAScrollViewAndBordersAWindowOfAnotherShape) {
-    stage.run(plainScene(Blue));
-    stage.show(create<ScrollView>(Size{100, 100}), {.at = {100, 50}})->content()->add<ColorLayer>({}, Red);
+    stage.run(plainScene(kBlue));
+    stage.show(create<ScrollView>(Size{100, 100}), {.at = {100, 50}})->content()->add<ColorLayer>({}, kRed);
     stage.scene()->setScale(1.001f);
     for (const auto& [width, height] : {std::pair{1000, 300}, {400, 600}}) {
         stage.resizeWindow(width, height);
-        expectColors(
-            {{{195, 145}, Red}, {{205, 145}, Blue}, {{195, 155}, Blue}, {{2, 2}, Blue}, {{797, 477}, Blue}});
-        EXPECT_THAT(stage.screenshot().at(1, 1), LooksLike(Black));
-        EXPECT_THAT(View::shared().toWorld({width / 2, height / 2}), IsNear(Point{400, 240.f}));
+        expectColors({{{195, 145}, kRed},
+                      {{205, 145}, kBlue},
+                      {{195, 155}, kBlue},
+                      {{2, 2}, kBlue},
+                      {{797, 477}, kBlue}});
+        EXPECT_THAT(stage.screenshot().at(1, 1), LooksLike(kBlack));
+        EXPECT_THAT(View::shared().toWorld({width / 2, height / 2}), IsNear(Point{400, 240.0f}));
     }
 }
 
 TEST_F(DrawingTest, RenderTexturesTintAndMaskWithBlendFunctions) {
-    writePicture("top.png", {100, 100}, [](int, int y) { return y < 100 ? White : Transparent; });
-    writePicture("left.png", {100, 100}, [](int x, int) { return x < 100 ? Black : Transparent; });
+    writePicture("top.png", {100, 100}, [](int, int y) { return y < 100 ? kWhite : kTransparent; });
+    writePicture("left.png", {100, 100}, [](int x, int) { return x < 100 ? kBlack : kTransparent; });
     const auto corner = [](Sprite* sprite, Blend blend) {
-        sprite->setAnchor(anchor::BottomLeft);
+        sprite->setAnchor(anchor::kBottomLeft);
         sprite->setBlend(blend);
         return sprite;
     };
@@ -123,10 +126,10 @@ TEST_F(DrawingTest, RenderTexturesTintAndMaskWithBlendFunctions) {
     result->paint(*corner(create<Sprite>("left.png"), {BlendFactor::Zero, BlendFactor::SourceAlpha}));
     EXPECT_EQ(tinted->contentSize(), Size(100, 100));
 
-    stage.show(create<ColorLayer>(Blue));
+    stage.show(create<ColorLayer>(kBlue));
     stage.show(tinted, {.at = {50, 50}});
     stage.show(result, {.at = {200, 0}});
-    expectColors({{{75, 75}, kGrey}, {{75, 25}, Blue}, {{225, 75}, kGrey}, {{275, 75}, Blue}});
+    expectColors({{{75, 75}, kGrey}, {{75, 25}, kBlue}, {{225, 75}, kGrey}, {{275, 75}, kBlue}});
 }
 
 TEST_F(DrawingTest, SheetFramesShowTheirPartAndMissingPicturesAPlaceholder) {
@@ -134,7 +137,7 @@ TEST_F(DrawingTest, SheetFramesShowTheirPartAndMissingPicturesAPlaceholder) {
               "<plist><dict><key>frames</key><dict><key>low.png</key><dict><key>frame</key>"
               "<string>{{0,40},{60,40}}</string></dict></dict><key>metadata</key><dict>"
               "<key>textureFileName</key><string>sheet.png</string></dict></dict></plist>");
-    writePicture("set/sheet.png", {40, 40}, [](int, int y) { return y < 40 ? Red : Blue; });
+    writePicture("set/sheet.png", {40, 40}, [](int, int y) { return y < 40 ? kRed : kBlue; });
     writeFile("torn.png", files::read("set/sheet.png")->substr(0, 60));
     SpriteFrameCache::shared().addSheet("set/sheet.plist");
     SpriteFrameCache::shared().addSheet("none.plist");
@@ -145,7 +148,7 @@ TEST_F(DrawingTest, SheetFramesShowTheirPartAndMissingPicturesAPlaceholder) {
     stage.show(create<Sprite>("none.png"), {.at = {300, 50}});
     stage.show(create<Sprite>("torn.png"), {.at = {400, 50}});
     constexpr Color kMagenta{255, 0, 255};
-    expectColors({{{50, 57}, Blue}, {{204, 46}, kMagenta}, {{304, 46}, kMagenta}, {{402, 48}, kMagenta}});
+    expectColors({{{50, 57}, kBlue}, {{204, 46}, kMagenta}, {{304, 46}, kMagenta}, {{402, 48}, kMagenta}});
     EXPECT_THAT(stage.takeMissingAssets(), ElementsAre("none.plist", "high.png", "none.png", "torn.png"));
 }
 
@@ -167,13 +170,13 @@ TEST_F(DrawingTest, TextStaysInItsBoxAndIsRasterisedAtTheRealScale) {
 TEST_F(DrawingTest, TransitionsPassThroughBlackOrMixTheScenes) {
     const auto startAndAdvance = [&](Transition* transition, float seconds) {
         const Ref<Transition> held = transition;
-        stage.run(plainScene(Red));
+        stage.run(plainScene(kRed));
         stage.run(transition);
         Director::shared().advance(seconds);
     };
-    startAndAdvance(create<FadeTransition>(1, plainScene(Blue)), 0.75f);
+    startAndAdvance(create<FadeTransition>(1, plainScene(kBlue)), 0.75f);
     expectColors({{{400, 240}, {0, 0, 127}}});
-    startAndAdvance(create<CrossFadeTransition>(1, plainScene(Blue)), 0.75f);
+    startAndAdvance(create<CrossFadeTransition>(1, plainScene(kBlue)), 0.75f);
     expectColors({{{400, 240}, {64, 0, 191}}});
 }
 
@@ -184,7 +187,7 @@ TEST_F(DrawingTest, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
     EXPECT_TRUE(view.drawFrame());
 
     label->setText("10");
-    stage.show(create<ColorLayer>(Red), {.visible = false});
+    stage.show(create<ColorLayer>(kRed), {.visible = false});
     stage.step();
     EXPECT_FALSE(view.drawFrame());
 
@@ -197,7 +200,7 @@ TEST_F(DrawingTest, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
 }
 
 TEST_F(DrawingTest, AMessageBoxFromAnyThreadCoversTheGameUntilDismissed) {
-    stage.run(plainScene(White));
+    stage.run(plainScene(kWhite));
     setMonitor(nullptr);
     std::thread([] {
         showMessageBox("text", "title");
@@ -206,6 +209,6 @@ TEST_F(DrawingTest, AMessageBoxFromAnyThreadCoversTheGameUntilDismissed) {
     expectColors({{{10, 10}, {105, 105, 105}}});
 
     EXPECT_TRUE(dismissMessageBox());
-    expectColors({{{10, 10}, White}});
+    expectColors({{{10, 10}, kWhite}});
     EXPECT_FALSE(dismissMessageBox());
 }

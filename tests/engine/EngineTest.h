@@ -27,8 +27,8 @@ protected:
     // The size is in points; the function colours each pixel, counted from the top left.
     static void writePicture(const std::string& name, Size size,
                              const std::function<Color(int, int)>& colorAt) {
-        Image image(
-            {static_cast<int>(size.width * pictureDensity), static_cast<int>(size.height * pictureDensity)});
+        Image image({static_cast<int>(size.width * kPictureDensity),
+                     static_cast<int>(size.height * kPictureDensity)});
         for (int y = 0; y < image.size().height; ++y)
             for (int x = 0; x < image.size().width; ++x)
                 image.at(x, y) = colorAt(x, y);

@@ -44,7 +44,7 @@ using DirectorTest = NodeTest;
 
 TEST_F(NodeTest, ConvertsThroughAnchorScaleRotationAndSkew) {
     auto* parent = stage.show(box({100, 100}), {.at = {200, 100}, .scale = 2});
-    auto* child = parent->addChild(box({40, 20}), {.at = {50, 30}, .anchor = anchor::Center});
+    auto* child = parent->addChild(box({40, 20}), {.at = {50, 30}, .anchor = anchor::kCenter});
     EXPECT_EQ(child->boundingBox(), Rect(30, 20, 40, 20));
     EXPECT_EQ(child->worldBox(), Rect(260, 140, 80, 40));
     EXPECT_THAT(child->toLocal({310, 160}), IsNear(Point{25, 10}));

@@ -113,7 +113,7 @@ TEST_F(TimeTest, ASequenceCarriesTimeFromPartToPartAndItsCopyRunsAlone) {
 }
 
 TEST_F(TimeTest, RepeatedActionsStartEachRoundAfresh) {
-    writePicture("strip.png", {30, 10}, colors::Red);
+    writePicture("strip.png", {30, 10}, colors::kRed);
     Array<SpriteFrame> frames;
     for (int i = 0; i < 3; ++i)
         frames.push_back(

@@ -133,20 +133,16 @@ TEST_F(SceneManager, ADoubleTapOpensASceneOnce) {
     EXPECT_EQ(manager->sceneCount(), 2u);
 }
 
-TEST_F(SceneManager, CallbacksReachACoveredSceneButNotOneThatLeft) {
+TEST_F(SceneManager, ASceneHasLeftOnceItIsPoppedButNotWhileItIsCovered) {
     push("B");
-    int sum = 0;
-    const std::function<void(int)> add = manager->currentScene()->untilLeft([&](int n) { sum += n; });
+    const engine::Ref<ZQSceneProtocol> scene = manager->currentScene();
     push("C");
-    add(1);
+    EXPECT_FALSE(scene->hasLeft());
     manager->popSceneWithContext(nullptr);
     settle();
 
     manager->popSceneWithContext(nullptr);
-    add(10); // still on the screen
-    settle();
-    add(100); // destroyed
-    EXPECT_EQ(sum, 1);
+    EXPECT_TRUE(scene->hasLeft()) << "although it is still on the screen";
 }
 
 TEST_F(SceneManager, TheEndOfARunFreesTheScenesAndLeavesAFreshManager) {

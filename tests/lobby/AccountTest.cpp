@@ -39,11 +39,11 @@ protected:
     LoginScene* openPanel() {
         reachHall();
         takeHostCalls();
-        return game.open<LoginScene>(SceneNames::Login);
+        return game.open<LoginScene>(SceneNames::kLogin);
     }
     LoginScene* openForm() {
         user().serverPort = peer.port();
-        return game.open<LoginScene>(SceneNames::Login);
+        return game.open<LoginScene>(SceneNames::kLogin);
     }
     void popScene(Object* context = nullptr) {
         ZQSceneManager::shared()->popSceneWithContext(context);
@@ -127,7 +127,7 @@ TEST_F(Account, TheFormChecksThePasswordFirstAndRemembersOnlyWhatPasses) {
 
     fillIn("", "secret");
     game.tapPicture("login_btn.png");
-    game.settleOn(SceneNames::Login);
+    game.settleOn(SceneNames::kLogin);
     EXPECT_THAT(remembered(), ElementsAre("", "secret"));
     EXPECT_EQ(user().getLoginType(), UserData::OwnAccount);
     EXPECT_THAT(requests<CLoginRequest>(), IsEmpty());
@@ -140,7 +140,7 @@ TEST_F(Account, ThePasswordIsKeptByTheCredentialStoreAndReachesNoFileOrLog) {
     game.pressBackspace();
     EXPECT_TRUE(shows("********"));
     game.tapPicture("login_btn.png");
-    game.settleOn(SceneNames::Login);
+    game.settleOn(SceneNames::kLogin);
     popScene();
 
     std::string written;
@@ -170,7 +170,7 @@ TEST_F(Account, OnlyAReturnFromRegisteringRefillsTheForm) {
 
     for (const char* context : {"SetUpLogout", "Register"}) {
         EXPECT_THAT(fields(), ElementsAre("7", "new"));
-        game.open(SceneNames::About);
+        game.open(SceneNames::kAbout);
         popScene(create<String>(context));
     }
     EXPECT_THAT(fields(), ElementsAre("42", "old"));
@@ -187,7 +187,7 @@ TEST_F(Account, TheGuestButtonConnectsOrSaysThatItCannot) {
 
     peer.setListening(true);
     game.tapPicture("login_visiter_btn.png");
-    game.settleOn(SceneNames::Login);
+    game.settleOn(SceneNames::kLogin);
     game.tapPicture("login_visiter_btn.png");
     EXPECT_THAT(requests<CLoginRequest>(), IsEmpty());
     EXPECT_EQ(peer.connectionCount(), 1);
@@ -204,7 +204,7 @@ TEST_F(Account, ThePlatformPollWaitsForTheHostAndConnectsOnlyOnSuccess) {
         game.host().loginGrade = grade;
         game.step();
         EXPECT_FALSE(scene->isScheduled(LoginScene::kPlatformPoll));
-        game.settleOn(SceneNames::Login);
+        game.settleOn(SceneNames::kLogin);
         EXPECT_EQ(isConnected(), grade == 1);
     }
 }
@@ -229,9 +229,9 @@ TEST_F(Account, TheFormLeadsToItsScenesAndKeepsTheBackKeyAfterwards) {
         game.settleOn(scene);
         popScene();
     };
-    visit(game.findPicture("login_quicksignup_btn.png"), SceneNames::Register);
-    visit(game.findLabel("找回密码"), SceneNames::RetrievePassWord);
-    visit(game.findPicture("login_single_btn.png"), SceneNames::Room);
+    visit(game.findPicture("login_quicksignup_btn.png"), SceneNames::kRegister);
+    visit(game.findLabel("找回密码"), SceneNames::kRetrievePassWord);
+    visit(game.findPicture("login_single_btn.png"), SceneNames::kRoom);
     EXPECT_EQ(peer.connectionCount(), 0);
 
     game.pressBack();
@@ -268,17 +268,17 @@ TEST_F(Account, ThePanelShowsThePlayerByLoginType) {
 TEST_F(Account, ThePanelLeadsToThePlayerTheTableAndTheHall) {
     openPanel();
     game.tapPicture("room_photo_defaultmale.png");
-    game.settleOn(SceneNames::PlayerInfo);
+    game.settleOn(SceneNames::kPlayerInfo);
     popScene();
 
     game.tapPicture("login_gamebegin_btn.png");
-    game.settleOn(SceneNames::Room);
+    game.settleOn(SceneNames::kRoom);
     EXPECT_TRUE(game.advanceUntil([&] { return !requests<CInRoom>().empty(); }, 5));
     popScene();
 
     game.tapPicture("login_gamehall_btn.png");
-    EXPECT_EQ(game.sceneName(), SceneNames::Loading);
-    EXPECT_TRUE(game.advanceUntil([&] { return game.sceneName() == SceneNames::Hall; }));
+    EXPECT_EQ(game.sceneName(), SceneNames::kLoading);
+    EXPECT_TRUE(game.advanceUntil([&] { return game.sceneName() == SceneNames::kHall; }));
 }
 
 TEST_F(Account, SigningOutNeedsAConnectionAndBringsTheFormBack) {
@@ -303,7 +303,7 @@ TEST_F(Account, TheRulesTakeOneTouchAndNoMore) {
         EXPECT_TRUE(shows("游戏规则"));
         game.tapPicture("login_gamehall_btn.png");
         EXPECT_FALSE(shows("游戏规则"));
-        EXPECT_EQ(game.sceneName(), SceneNames::Login);
+        EXPECT_EQ(game.sceneName(), SceneNames::kLogin);
         game.visitBackground();
     }
 }
@@ -318,7 +318,7 @@ TEST_F(Account, TheSceneTakesMissionsUntilItIsLeftAndLeavesNothingBehind) {
     };
     reachHall();
     const std::size_t nodes = game.liveNodes();
-    Ref scene = game.open<LoginScene>(SceneNames::Login);
+    Ref scene = game.open<LoginScene>(SceneNames::kLogin);
     pushMissions(2);
     EXPECT_THAT(MissionScene::missionDataVec, SizeIs(2));
 
@@ -329,10 +329,10 @@ TEST_F(Account, TheSceneTakesMissionsUntilItIsLeftAndLeavesNothingBehind) {
     EXPECT_THAT(MissionScene::missionDataVec, SizeIs(2));
 
     scene = nullptr;
-    game.settleOn(SceneNames::Hall);
+    game.settleOn(SceneNames::kHall);
     EXPECT_EQ(game.liveNodes(), nodes);
     game.tapPicture("hall_dock_help.png");
-    EXPECT_EQ(game.sceneName(), SceneNames::Help);
+    EXPECT_EQ(game.sceneName(), SceneNames::kHelp);
 }
 
 TEST_F(Account, TheDailyRewardFollowsTheDaysAndStopsAtTheLargestCount) {
@@ -379,7 +379,7 @@ TEST_F(Account, ARefusedRewardChangesNothing) {
 TEST_F(Account, ARewardThatArrivesUnderAnotherSceneIsModalOnTheReturn) {
     openPanel();
     game.tapPicture("common_bag.png");
-    game.open(SceneNames::About);
+    game.open(SceneNames::kAbout);
     SGetDayMoney reply;
     reply.set_idaynum(2);
     roundTrip();

@@ -36,7 +36,7 @@ protected:
     void openRetrieval() {
         game.start();
         UserData::datashared()->serverPort = peer.port();
-        game.open(SceneNames::RetrievePassWord);
+        game.open(SceneNames::kRetrievePassWord);
     }
     void closeDialog(std::string_view text) {
         game.awaitText(text);
@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(Forms, RegistrationMarksEachRowAsItIsTyped) {
-    game.open(SceneNames::Register);
+    game.open(SceneNames::kRegister);
     const std::pair<std::vector<std::string>, std::string> cases[]{
         {{"", "", "", ""}, "    "},
         {{"abc", "abcde", "secret", ""}, "xx+x"},
@@ -72,7 +72,7 @@ TEST_F(Forms, RegistrationMarksEachRowAsItIsTyped) {
 TEST_F(Forms, RegistrationSendsNothingAndIsLeftByTheBackKey) {
     reachHall();
     const std::size_t nodes = game.liveNodes();
-    game.open(SceneNames::Register);
+    game.open(SceneNames::kRegister);
     for (const bool ticked : {true, false}) {
         game.tapPicture("affirm_button_bg.png");
         EXPECT_EQ(game.findPicture("correct.png") != nullptr, ticked);
@@ -82,7 +82,7 @@ TEST_F(Forms, RegistrationSendsNothingAndIsLeftByTheBackKey) {
     EXPECT_TRUE(requests<CRegister>().empty());
 
     game.pressBack();
-    game.settleOn(SceneNames::Hall);
+    game.settleOn(SceneNames::kHall);
     EXPECT_EQ(game.liveNodes(), nodes);
 }
 
@@ -92,7 +92,7 @@ TEST_F(Forms, RetrievalConnectsSendsTheFieldsAndClosesOnlyOnSuccess) {
     answerWith(2);
     game.tapPicture("next_action_1.png");
     closeDialog("操作失败！\n请仔细检查您输入的信息或网络状况！");
-    EXPECT_EQ(game.sceneName(), SceneNames::RetrievePassWord);
+    EXPECT_EQ(game.sceneName(), SceneNames::kRetrievePassWord);
 
     answerWith(1);
     game.tapPicture("next_action_1.png");

@@ -23,7 +23,7 @@ protected:
 
     void openPlayerPanel() {
         game.tapPicture("hall_dock_userInfo.png");
-        game.settleOn(SceneNames::Hall);
+        game.settleOn(SceneNames::kHall);
     }
 
     bool playerPanelIsShown() const { return game.findPicture("hall_uinfo_bg.png") != nullptr; }
@@ -58,7 +58,7 @@ TEST_F(HallPanels, ThePlayerPanelReadsTheRecordOncePerVisitAndKeepsTheStoredSex)
     EXPECT_THAT(requests<GetDataForSever>(), SizeIs(1));
 
     game.visitBackground();
-    game.settleOn(SceneNames::Hall);
+    game.settleOn(SceneNames::kHall);
     EXPECT_FALSE(playerPanelIsShown());
     expectRoomsAndDock(true);
     openPlayerPanel();
@@ -86,13 +86,13 @@ TEST_F(HallPanels, ATouchBesideThePanelHandsAChangedNameToTheHostOnce) {
     game.type("刚");
     peer.answer<GetDataForSQL>(LobbyPeer::record("小刚"));
     game.tap(kBesideThePanels);
-    game.settleOn(SceneNames::Hall);
+    game.settleOn(SceneNames::kHall);
     EXPECT_THAT(takeHostCalls(), ElementsAre("Rename(小刚)"));
     ASSERT_TRUE(playerPanelIsShown());
     EXPECT_EQ(game.find<TextInput>()->text(), "小刚");
 
     game.tap({310, 200});
-    EXPECT_EQ(game.sceneName(), SceneNames::Hall) << "a room was opened through the panel";
+    EXPECT_EQ(game.sceneName(), SceneNames::kHall) << "a room was opened through the panel";
     game.tap(kBesideThePanels);
     expectRoomsAndDock(true);
     EXPECT_THAT(takeHostCalls(), IsEmpty());
@@ -139,11 +139,11 @@ TEST_F(HallPanels, NoticesArePagesThatSnap) {
     const auto* pages = game.find<ScrollView>();
     ASSERT_TRUE(pages);
     EXPECT_EQ(pages->scrollSize(), Size(1200, 240));
-    EXPECT_EQ(game.findLabel("第一条")->color(), colors::Yellow);
-    EXPECT_EQ(game.findLabel("第二条")->color(), colors::White);
+    EXPECT_EQ(game.findLabel("第一条")->color(), colors::kYellow);
+    EXPECT_EQ(game.findLabel("第二条")->color(), colors::kWhite);
 
     game.visitBackground();
-    game.settleOn(SceneNames::Hall);
+    game.settleOn(SceneNames::kHall);
     roundTrip();
     expectRoomsAndDock(false);
     game.drag({550, 240}, {280, 240});

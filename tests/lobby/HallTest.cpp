@@ -19,7 +19,7 @@ constexpr Point kSecondRoom{310, 265};
 // Takes the table's place, to see what the hall hands over.
 class TableStandIn : public support::BlankScene {
 public:
-    String* name() override { return create<String>(SceneNames::Room); }
+    String* name() override { return create<String>(SceneNames::kRoom); }
     void onStateEnter(String*, Object* given) override {
         context = dynamic_cast<RoomScene::Context&>(*given);
     }
@@ -29,7 +29,7 @@ public:
 
 class Hall : public LobbyFixture {
 protected:
-    Hall() { game.addScene<TableStandIn>(SceneNames::Room); }
+    Hall() { game.addScene<TableStandIn>(SceneNames::kRoom); }
 
     void comeBack() {
         ZQSceneManager::shared()->popSceneWithContext(nullptr);
@@ -38,7 +38,7 @@ protected:
 
     void expectNewHall(const Weak<Scene>& old) {
         ASSERT_TRUE(game.waitUntil([&] { return ZQSceneManager::shared()->currentScene() != old; }));
-        game.settleOn(SceneNames::Hall);
+        game.settleOn(SceneNames::kHall);
         game.step();
         EXPECT_FALSE(old);
         EXPECT_TRUE(roomsAreShown());
@@ -55,15 +55,15 @@ TEST_F(Hall, TheGuideTakesTwoTouchesOnTheFirstRunOnly) {
     EXPECT_TRUE(game.findPicture("game_gide_1.jpg"));
     game.tap(kSecondRoom);
     game.visitBackground();
-    game.settleOn(SceneNames::Hall);
+    game.settleOn(SceneNames::kHall);
     EXPECT_FALSE(game.findPicture("game_gide_1.jpg"));
     EXPECT_TRUE(game.findPicture("game_gide_2.jpg"));
     game.tap(kSecondRoom);
     EXPECT_FALSE(game.findPicture("game_gide_2.jpg"));
-    EXPECT_EQ(game.sceneName(), SceneNames::Hall);
+    EXPECT_EQ(game.sceneName(), SceneNames::kHall);
 
     game.tap(kSecondRoom);
-    EXPECT_EQ(game.sceneName(), SceneNames::Room);
+    EXPECT_EQ(game.sceneName(), SceneNames::kRoom);
 }
 
 TEST_F(Hall, ShowsTheRoomsThatTheListHasUpToFour) {
@@ -72,7 +72,7 @@ TEST_F(Hall, ShowsTheRoomsThatTheListHasUpToFour) {
     for (const auto& [listed, shown] : {std::pair{0u, 0u}, {2u, 2u}, {6u, 4u}}) {
         peer.answer<CInHall>(LobbyPeer::rooms(listed));
         game.visitBackground();
-        game.settleOn(SceneNames::Hall);
+        game.settleOn(SceneNames::kHall);
         EXPECT_THAT(game.findAll<HallSceneGameAreaItem>(), SizeIs(shown));
         EXPECT_THAT(game.findPictures("hall_room_enterLimit_bg.png"), SizeIs(shown));
     }
@@ -94,14 +94,14 @@ TEST_F(Hall, ARoomOpensWithItsSumsForAPlayerWhoHasItsEntryCoins) {
         EXPECT_EQ(table->context.commission, commission);
         EXPECT_EQ(ZQServerProxy::shared()->getDelegate(), nullptr);
         comeBack();
-        game.settleOn(SceneNames::Hall);
+        game.settleOn(SceneNames::kHall);
     }
     EXPECT_THAT(requests<CInHall>(), SizeIs(3));
     EXPECT_THAT(requests<CNotice>(), SizeIs(1));
 
     UserData::datashared()->getInformation()->set_ibean(1999);
     game.enterRoom(1);
-    EXPECT_EQ(game.sceneName(), SceneNames::Hall);
+    EXPECT_EQ(game.sceneName(), SceneNames::kHall);
     EXPECT_TRUE(shows("您的金币余额不足，无法进入该房间"));
 }
 
@@ -116,7 +116,7 @@ TEST_F(Hall, ARoomButtonThatIsDraggedOffFlipsAndOpensNothing) {
     game.advance(0.5f);
     EXPECT_EQ(button->scaleX(), 1);
     EXPECT_EQ(button->skewY(), 0);
-    EXPECT_EQ(game.sceneName(), SceneNames::Hall);
+    EXPECT_EQ(game.sceneName(), SceneNames::kHall);
 }
 
 TEST_F(Hall, ATitledRoomButtonLinesItsFiguresUp) {
@@ -130,20 +130,20 @@ TEST_F(Hall, ATitledRoomButtonLinesItsFiguresUp) {
 TEST_F(Hall, TheBackKeyAsksBeforeQuitting) {
     reachHall();
     game.visitBackground();
-    game.settleOn(SceneNames::Hall);
+    game.settleOn(SceneNames::kHall);
 
     game.pressBack();
     game.pressBack();
     game.tapPicture("hall_dock_help.png");
-    EXPECT_EQ(game.sceneName(), SceneNames::Hall);
+    EXPECT_EQ(game.sceneName(), SceneNames::kHall);
     game.tapPicture("continue.png");
     EXPECT_FALSE(game.findPicture("room_quit_bg.png"));
 
     // The hall has not kept a hold on the key while another scene is on top.
     game.tapPicture("hall_dock_help.png");
-    game.settleOn(SceneNames::Help);
+    game.settleOn(SceneNames::kHelp);
     game.pressBack();
-    game.settleOn(SceneNames::Hall);
+    game.settleOn(SceneNames::kHall);
     EXPECT_FALSE(game.findPicture("room_quit_bg.png"));
 
     game.pressBack();
@@ -159,7 +159,7 @@ TEST_F(Hall, TheRefreshFlagRereadsTheRecordOnce) {
     UserData::setRefreshUserDataFlag(true);
     for (int visit = 0; visit < 2; ++visit) {
         game.visitBackground();
-        game.settleOn(SceneNames::Hall);
+        game.settleOn(SceneNames::kHall);
     }
     const auto reads = requests<GetDataForSQL>();
     ASSERT_THAT(reads, SizeIs(1));
@@ -218,7 +218,7 @@ TEST_F(Hall, ABreakDuringTheRoomListIsReportedOnce) {
     game.finishTransition();
     roundTrip();
     peer.close();
-    game.settleOn(SceneNames::Hall);
+    game.settleOn(SceneNames::kHall);
     game.step(3);
     EXPECT_EQ(std::ranges::count(game.texts(), kInterrupted), 1);
 }

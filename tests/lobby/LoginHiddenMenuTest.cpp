@@ -35,7 +35,7 @@ protected:
         return !takeHostCalls().empty();
     }
 
-    LoginScene* scene = game.open<LoginScene>(SceneNames::Login);
+    LoginScene* scene = game.open<LoginScene>(SceneNames::kLogin);
     Ref<LoginHiddenMenu> menu = game.show(LoginHiddenMenu::create());
 };
 

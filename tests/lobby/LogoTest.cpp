@@ -72,7 +72,7 @@ TEST_F(Logo, AReturnFromTheBackgroundDoesNotSignInTwice) {
     EXPECT_THAT(requests<CLoginRequest>(), SizeIs(1));
 
     peer.send(LobbyPeer::signInReply());
-    game.settleOn(SceneNames::Hall);
+    game.settleOn(SceneNames::kHall);
     EXPECT_TRUE(roomsAreShown());
 }
 
@@ -87,7 +87,7 @@ TEST_P(LogoRefusal, StoresNothingAndLeavesTheLogoShowing) {
     LoginScene::setBid(-1);
     launchUntilSigningIn();
     peer.send(LobbyPeer::signInReply(GetParam().result));
-    game.settleOn(SceneNames::Logo);
+    game.settleOn(SceneNames::kLogo);
     EXPECT_EQ(game.texts(), GetParam().texts);
     EXPECT_EQ(LoginScene::Getbid(), -1);
     EXPECT_FALSE(UserData::datashared()->GetLoged());

@@ -28,23 +28,23 @@ protected:
 TEST_F(Pages, TheBackKeyClosesEachAndLeavesTheHallAsItWas) {
     reachHall();
     game.visitBackground(); // makes the resume scene, which stays
-    game.settleOn(SceneNames::Hall);
+    game.settleOn(SceneNames::kHall);
     const std::size_t nodes = game.liveNodes();
-    for (const auto name : {SceneNames::SetUp, SceneNames::Mission, SceneNames::PlayerInfo}) {
+    for (const auto name : {SceneNames::kSetUp, SceneNames::kMission, SceneNames::kPlayerInfo}) {
         game.open(name);
         game.visitBackground();
         goBack();
-        game.settleOn(SceneNames::Hall);
+        game.settleOn(SceneNames::kHall);
         EXPECT_EQ(game.liveNodes(), nodes) << name;
     }
     game.tapPicture("room_level1.png");
-    EXPECT_EQ(game.sceneName(), SceneNames::Room);
+    EXPECT_EQ(game.sceneName(), SceneNames::kRoom);
 }
 
 TEST_F(Pages, SettingsChangeTheSoundAtOnceAndAreShownAgain) {
     reachHall();
     const float before = volume();
-    game.open(SceneNames::SetUp);
+    game.open(SceneNames::kSetUp);
     EXPECT_EQ(volume(), before);
 
     auto* slider = game.find<Slider>();
@@ -63,26 +63,26 @@ TEST_F(Pages, SettingsChangeTheSoundAtOnceAndAreShownAgain) {
     EXPECT_NEAR(volume(), 0.5f, 0.01f);
 
     game.tap(game.findLabel("关于"));
-    game.settleOn(SceneNames::About);
+    game.settleOn(SceneNames::kAbout);
     goBack();
     goBack();
-    EXPECT_EQ(game.sceneName(), SceneNames::Hall);
+    EXPECT_EQ(game.sceneName(), SceneNames::kHall);
     EXPECT_TRUE(Settings::shared().getBool("isMute"));
 
-    game.open(SceneNames::SetUp);
+    game.open(SceneNames::kSetUp);
     EXPECT_NEAR(game.find<Slider>()->value(), 0.5f, 0.01f);
     EXPECT_TRUE(game.findPicture("correct.png"));
 }
 
 TEST_F(Pages, SigningOutTellsTheServerAndReturnsToTheBottomScene) {
     game.start();
-    game.open(SceneNames::SetUp);
+    game.open(SceneNames::kSetUp);
     game.tapPicture("login_logout_btn.png");
-    EXPECT_EQ(game.sceneName(), SceneNames::SetUp) << "there is nobody to tell";
+    EXPECT_EQ(game.sceneName(), SceneNames::kSetUp) << "there is nobody to tell";
 
     game.connect(peer.port());
     UserData::datashared()->SetLoged(true);
-    game.open(SceneNames::SetUp);
+    game.open(SceneNames::kSetUp);
     game.tapPicture("login_logout_btn.png");
     game.settleOn(support::Game::kBlankScene);
     EXPECT_TRUE(game.waitUntil([&] { return peer.received<CLogout>().size() == 1; }));
@@ -92,13 +92,13 @@ TEST_F(Pages, SigningOutTellsTheServerAndReturnsToTheBottomScene) {
 
 TEST_F(Pages, LoadingGivesWayToTheNamedSceneAfterASecond) {
     reachHall();
-    game.open(SceneNames::Loading, create<String>(SceneNames::Hall));
+    game.open(SceneNames::kLoading, create<String>(SceneNames::kHall));
     EXPECT_TRUE(game.findPicture("loading_text_hall.png"));
     game.pressBack();
     game.advance(0.9f);
-    EXPECT_EQ(game.sceneName(), SceneNames::Loading);
+    EXPECT_EQ(game.sceneName(), SceneNames::kLoading);
     game.advance(0.2f);
-    EXPECT_EQ(game.sceneName(), SceneNames::Hall);
+    EXPECT_EQ(game.sceneName(), SceneNames::kHall);
     EXPECT_EQ(ZQSceneManager::shared()->sceneCount(), 2u);
 }
 
@@ -106,7 +106,7 @@ TEST_F(Pages, LoadingWithoutAUsableNameReturnsToTheSceneBelow) {
     game.start();
     for (const auto& [context, function] : {std::pair{Ref<String>(), "onStateEnter"},
                                             {makeRef<String>("NoScene"), "loadingTextWithSceneName"}}) {
-        game.open(SceneNames::Loading, context);
+        game.open(SceneNames::kLoading, context);
         game.advance(1.5f);
         EXPECT_EQ(game.sceneName(), support::Game::kBlankScene);
         EXPECT_THAT(game.takeMessageBoxes(),
@@ -125,7 +125,7 @@ TEST_F(Pages, MissionsListWhatTheServerSent) {
     MissionScene::setQuests(&quests);
     MissionScene::missionDataVec[0].finished = true;
 
-    game.open(SceneNames::Mission);
+    game.open(SceneNames::kMission);
     game.tap(game.findLabel("每日任务"));
     EXPECT_THAT(game.texts(), IsSupersetOf({"完成1局游戏", "已完成", "0 / 2", "200", "进行中..."}));
     EXPECT_FALSE(shows("完成9局游戏"));
@@ -136,7 +136,7 @@ TEST_F(Pages, MissionsListWhatTheServerSent) {
 
 TEST_F(Pages, ThePlayersFormChangesThePhotoAndSendsTheName) {
     reachHall();
-    game.open(SceneNames::PlayerInfo);
+    game.open(SceneNames::kPlayerInfo);
     EXPECT_TRUE(game.findPicture("room_photo_defaultmale.png"));
     game.tap(game.findPictures("set_chose_n.png").back());
     EXPECT_TRUE(game.findPicture("room_photo_defaultfemale.png"));
@@ -146,7 +146,7 @@ TEST_F(Pages, ThePlayersFormChangesThePhotoAndSendsTheName) {
     game.pressBackspace();
     game.type("红\n");
     game.tap(game.findLabel("保存"));
-    EXPECT_EQ(game.sceneName(), SceneNames::Hall);
+    EXPECT_EQ(game.sceneName(), SceneNames::kHall);
 
     const auto saved = requests<UerInformation>();
     ASSERT_EQ(saved.size(), 1u);
@@ -157,7 +157,7 @@ TEST_F(Pages, ThePlayersFormChangesThePhotoAndSendsTheName) {
 }
 
 TEST_F(Pages, LevelTitlesChangeAtTheirBounds) {
-    game.open(SceneNames::PlayerInfo);
+    game.open(SceneNames::kPlayerInfo);
     auto* form = game.find<PlayerInfoScene::InfoLayer>();
     for (const auto& [score, title] : {std::pair{0u, "入门小弟"},
                                        {10, "入门小弟"},

@@ -39,7 +39,7 @@ protected:
 
     void leave() {
         game.pressBack();
-        game.settleOn(SceneNames::Hall);
+        game.settleOn(SceneNames::kHall);
     }
 };
 
@@ -108,12 +108,12 @@ TEST_F(Shop, AReturnFromTheBackgroundDuringTheWaitGivesOneList) {
     roundTrip();
     peer.send(LobbyPeer::goods({"100"}));
     peer.send(LobbyPeer::goods({"100"}));
-    game.settleOn(SceneNames::Marketplace);
+    game.settleOn(SceneNames::kMarketplace);
     EXPECT_THAT(game.findAll<ScrollView>(), SizeIs(1));
 }
 
 TEST_F(Shop, AConfirmedPurchaseFormIsSentAsATextMessage) {
-    auto* shop = game.open<MarketplaceScene>(SceneNames::Marketplace);
+    auto* shop = game.open<MarketplaceScene>(SceneNames::kMarketplace);
     shop->testGoods(nullptr, false);
     EXPECT_THAT(takeHostCalls(), IsEmpty());
 

@@ -15,7 +15,7 @@ TEST(TextPages, ShowTheirTextsApartAndInTheWindowUntilTheBackKey) {
     const Rect window{{}, windowSize()};
 
     for (const auto& [name, count] :
-         {std::pair{SceneNames::Help, 8u}, {SceneNames::About, 1u}, {SceneNames::Excise, 3u}}) {
+         {std::pair{SceneNames::kHelp, 8u}, {SceneNames::kAbout, 1u}, {SceneNames::kExcise, 3u}}) {
         game.open(name);
         game.visitBackground();
         const auto labels = game.findAll<Label>();

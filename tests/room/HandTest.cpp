@@ -68,7 +68,7 @@ TEST_F(Hand, CardsArriveOneByOneSortedAndSpreadOut) {
 TEST_F(Hand, OneTouchTogglesACardOnceEvenIfItWobbles) {
     deal();
     const Point spot = player.spotOnCard(2);
-    for (const float wobble : {0.f, 1.f, 5.f, 9.f}) {
+    for (const float wobble : {0.0f, 1.0f, 5.0f, 9.0f}) {
         for (const std::string_view selection : {"K", ""}) {
             stage.drag(spot, spot + Point(wobble, 0), wobble > 0 ? 2 : 0);
             stage.advance(0.1f);
@@ -107,7 +107,7 @@ TEST_F(Hand, BlockedHandIgnoresPickingButATapAboveStillLowersIt) {
 }
 
 TEST_F(Hand, LandlordCardsSettleTheRowWhateverIsStillMoving) {
-    for (const float dealtFor : {0.5f, 2.f}) {
+    for (const float dealtFor : {0.5f, 2.0f}) {
         hand().dealCards(HandCards(cardsOf("2AKQJT98765443333")));
         stage.advance(dealtFor);
         if (dealtFor > 1)

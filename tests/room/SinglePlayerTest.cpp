@@ -246,7 +246,7 @@ TEST_F(SinglePlayer, BackKeyAsksBeforeLeavingAndOnlyOnceTheTableIsComplete) {
 TEST_F(SinglePlayer, ComingBackOnStageKeepsTheDealAndTheLockedHand) {
     open({});
     stage.advance(1.5f);
-    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneNames::Hall, nullptr);
+    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneNames::kHall, nullptr);
     stage.finishTransition();
     ZQSceneManager::shared()->popSceneWithContext(nullptr);
     stage.finishTransition();

@@ -15,7 +15,7 @@ LobbyGame::LobbyGame(StageOptions options) : Game(options) {
 void LobbyGame::reachHall(uint16_t serverPort) {
     launch(serverPort);
     finishTransition();
-    settleOn(SceneNames::Hall);
+    settleOn(SceneNames::kHall);
 }
 
 void LobbyGame::enterRoom(int index) {

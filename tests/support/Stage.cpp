@@ -140,7 +140,7 @@ void Stage::advance(float seconds) {
 }
 
 bool Stage::advanceUntil(const std::function<bool()>& condition, float seconds) {
-    const double end = now() + seconds - timeTolerance / 2;
+    const double end = now() + seconds - kTimeTolerance / 2;
     for (; !condition(); step())
         if (now() >= end)
             return false;

@@ -14,32 +14,27 @@ namespace {
 class EmptyLobby : public ZQSceneProtocol {
 public:
     Scene* transition(bool) override { return this; }
-    String* name() override { return create<String>(SceneNames::Hall); }
+    String* name() override { return create<String>(SceneNames::kHall); }
 };
 
 } // namespace
 
 TableFixture::TableFixture(StageOptions options) : stage(options) {
     ZQSceneManager::shared()->setFactory(
-        ZQSceneFactory::create({ZQSceneFactory::entry<EmptyLobby>(SceneNames::Hall),
-                                ZQSceneFactory::entry<RoomScene>(SceneNames::Room)}));
-    ZQSceneManager::shared()->runWithSceneName(SceneNames::Hall);
+        ZQSceneFactory::create({ZQSceneFactory::entry<EmptyLobby>(SceneNames::kHall),
+                                ZQSceneFactory::entry<RoomScene>(SceneNames::kRoom)}));
+    ZQSceneManager::shared()->runWithSceneName(SceneNames::kHall);
     ZQKeypadDispatcher::shared()->startDispatch();
     stage.finishTransition();
 }
 
 RoomScene* TableFixture::pushTable(Object* context) {
-    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneNames::Room, context);
+    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneNames::kRoom, context);
     return static_cast<RoomScene*>(ZQSceneManager::shared()->currentScene());
 }
 
 RoomScene* TableFixture::pushTable(int mode, int baseCoins, float commission, int roomIndex) {
-    auto* context = create<RoomScene::Context>();
-    context->mode = mode;
-    context->baseCoins = baseCoins;
-    context->commission = commission;
-    context->roomIndex = roomIndex;
-    return pushTable(context);
+    return pushTable(create<RoomScene::Context>(mode, baseCoins, commission, roomIndex));
 }
 
 void TableFixture::waitForTable() {

@@ -70,7 +70,7 @@ Sight::Sight(std::string_view picture, Point center, float scale) {
             const int y = height * (2 * row + 1) / (2 * kSamplesPerSide);
             if (const Color color = image.at(x, y); color.a == 255)
                 _samples.emplace_back(
-                    center + Point{x - width / 2, height / 2 - y} * (scale / pictureDensity), color);
+                    center + Point{x - width / 2, height / 2 - y} * (scale / kPictureDensity), color);
         }
     }
 }

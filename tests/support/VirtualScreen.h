@@ -35,7 +35,7 @@ public:
     // Points are the game's world points.
     engine::Color colorAt(engine::Point point) const;
     // No window covers the screen.
-    bool isEmpty() const { return colorAt({1, 1}) == engine::colors::White; }
+    bool isEmpty() const { return colorAt({1, 1}) == engine::colors::kWhite; }
     // A little of the picture may be covered.
     bool shows(const Sight& sight) const;
     void click(engine::Point point) const;

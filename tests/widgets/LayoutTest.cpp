@@ -39,7 +39,7 @@ TEST_F(Layout, WindowPointsAreNumberedFromTheCentre) {
 
 TEST_F(Layout, NodesAreScaledAndMeasured) {
     Node* node = box({}, {.at = {10, 20}})
-                     ->addChild(box({50, 20}, {.at = {100, 100}, .anchor = anchor::Center, .scale = 7}));
+                     ->addChild(box({50, 20}, {.at = {100, 100}, .anchor = anchor::kCenter, .scale = 7}));
     ZQNodeHelper::scaleNodeToSize(node, {100, 100});
     EXPECT_EQ(ZQNodeHelper::nodeRect(node), Rect(50, 50, 100, 100));
     EXPECT_EQ(ZQNodeHelper::nodeWorldRect(node), Rect(60, 70, 100, 100));
@@ -62,7 +62,7 @@ TEST_F(Layout, TreesAreWalkedDepthFirst) {
 
 TEST_F(Layout, BoundsGrowOverNodesUpToTheFirstNull) {
     Node* left = box({20, 20}, {.at = {10, 10}});
-    Node* right = box({40, 10}, {.at = {100, 5}, .anchor = anchor::Center});
+    Node* right = box({40, 10}, {.at = {100, 5}, .anchor = anchor::kCenter});
     Node* far = box({1, 1}, {.at = {900, 900}});
     EXPECT_EQ(ZQGeomHelper::calcBoundRectWithNodes(left, right, nullptr, far), Rect(10, 0, 110, 30));
     EXPECT_EQ(ZQGeomHelper::calcBoundRectWithNodes(Array<Node>{left, right}), Rect(10, 0, 110, 30));
@@ -71,8 +71,8 @@ TEST_F(Layout, BoundsGrowOverNodesUpToTheFirstNull) {
 
 TEST_F(Layout, LayoutLayersLineChildrenUpEdgeToEdge) {
     const auto positionsIn = [](ZQLayoutLayer* layer) {
-        layer->appendChild(box({100, 50}, {.at = {3, 3}, .anchor = anchor::Center}), 10);
-        layer->appendChild(box({100, 50}, {.anchor = anchor::Center}), 10, {50, 20});
+        layer->appendChild(box({100, 50}, {.at = {3, 3}, .anchor = anchor::kCenter}), 10);
+        layer->appendChild(box({100, 50}, {.anchor = anchor::kCenter}), 10, {50, 20});
         layer->appendChild(box({100, 50}), 10);
         std::vector<Point> positions;
         for (const Node* child : layer->children())

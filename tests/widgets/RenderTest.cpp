@@ -17,7 +17,7 @@ MATCHER_P(IsColor, expected, testing::PrintToString(expected)) {
 
 // Pictures are shown over pure blue, so that the blue read back tells how transparent they are.
 struct Rendering : testing::Test {
-    Rendering() { stage.show(create<ColorLayer>(colors::Blue)); }
+    Rendering() { stage.show(create<ColorLayer>(colors::kBlue)); }
 
     // 20 points wide, with a band 20 high for each of these premultiplied colours, from the bottom up.
     static Sprite* bands(std::vector<Color> colors) {
@@ -28,31 +28,31 @@ struct Rendering : testing::Test {
                 image.at(x, y) = colors[static_cast<size_t>((height - 1 - y) / 20)];
         return create<Sprite>(create<Texture>(image.size(), 1.0f, [image] { return image; }));
     }
-    void show(Sprite* sprite) { stage.show(sprite, {.at = {100, 100}, .anchor = anchor::BottomLeft}); }
+    void show(Sprite* sprite) { stage.show(sprite, {.at = {100, 100}, .anchor = anchor::kBottomLeft}); }
     Color band(int index) { return stage.colorAt({110, 110 + 20 * index}); }
 
     support::Stage stage;
 };
 
 TEST_F(Rendering, ATintKeepsThePicturesShapeAndAlpha) {
-    const Ref<Sprite> source = bands({colors::White, colors::Transparent, {128, 0, 0, 128}});
+    const Ref<Sprite> source = bands({colors::kWhite, colors::kTransparent, {128, 0, 0, 128}});
     Sprite* pressed = CustomUIHelper::selectedSprite(source);
     show(pressed);
     EXPECT_THAT(band(0), IsColor(Color{127, 127, 127}));
-    EXPECT_THAT(band(1), IsColor(colors::Blue));
+    EXPECT_THAT(band(1), IsColor(colors::kBlue));
     EXPECT_THAT(band(2), IsColor(Color{64, 0, 127}));
-    EXPECT_EQ(source->anchor(), anchor::Center);
+    EXPECT_EQ(source->anchor(), anchor::kCenter);
 
     pressed->removeFromParent();
     show(ZQRenderHelper::renderColoredSprite(source, {0, 100, 0, 128}));
     EXPECT_THAT(band(0), IsColor(Color{127, 227, 127}));
-    EXPECT_THAT(band(1), IsColor(colors::Blue));
+    EXPECT_THAT(band(1), IsColor(colors::kBlue));
     EXPECT_THAT(band(2), IsColor(Color{64, 50, 127}));
 }
 
 TEST_F(Rendering, ATintTakesInTheChildrenAndCutsTheSizeToWholePoints) {
-    Sprite* source = bands({colors::White, colors::White});
-    source->addChild(bands({colors::Red}), {.at = {10, 30}});
+    Sprite* source = bands({colors::kWhite, colors::kWhite});
+    source->addChild(bands({colors::kRed}), {.at = {10, 30}});
     source->setContentSize({20.7f, 40.2f});
     Sprite* pressed = CustomUIHelper::selectedSprite(source);
     EXPECT_EQ(pressed->contentSize(), Size(20, 40));
@@ -61,34 +61,34 @@ TEST_F(Rendering, ATintTakesInTheChildrenAndCutsTheSizeToWholePoints) {
 }
 
 TEST_F(Rendering, AMaskWeighsEachPixelByItsAlpha) {
-    Sprite* mask = bands({colors::Black, colors::Transparent, {0, 128, 0, 128}});
-    show(ZQRenderHelper::renderMaskedSprite(bands({colors::Red, colors::Red, colors::Red}), mask, {},
+    Sprite* mask = bands({colors::kBlack, colors::kTransparent, {0, 128, 0, 128}});
+    show(ZQRenderHelper::renderMaskedSprite(bands({colors::kRed, colors::kRed, colors::kRed}), mask, {},
                                             {BlendFactor::Zero, BlendFactor::SourceAlpha}));
-    EXPECT_EQ(mask->anchor(), anchor::Center);
+    EXPECT_EQ(mask->anchor(), anchor::kCenter);
     EXPECT_EQ(mask->blend(), Blend());
 
-    EXPECT_THAT(band(0), IsColor(colors::Red));
-    EXPECT_THAT(band(1), IsColor(colors::Blue));
+    EXPECT_THAT(band(0), IsColor(colors::kRed));
+    EXPECT_THAT(band(1), IsColor(colors::kBlue));
     EXPECT_THAT(band(2), IsColor(Color{128, 0, 127}));
 }
 
 TEST_F(Rendering, ARoundPhotoLosesItsCorners) {
     Sprite* photo = stage.show(CustomUIHelper::roundedSprite("hall_bg.jpg"), {.at = {400, 240}});
-    EXPECT_THAT(stage.colorAt({20, 20}), IsColor(colors::Blue));
-    EXPECT_THAT(stage.colorAt({780, 460}), IsColor(colors::Blue));
-    EXPECT_THAT(stage.colorAt({700, 240}), testing::Not(IsColor(colors::Blue)));
+    EXPECT_THAT(stage.colorAt({20, 20}), IsColor(colors::kBlue));
+    EXPECT_THAT(stage.colorAt({780, 460}), IsColor(colors::kBlue));
+    EXPECT_THAT(stage.colorAt({700, 240}), testing::Not(IsColor(colors::kBlue)));
     EXPECT_EQ(photo->contentSize(), Size(800, 480));
 }
 
 TEST_F(Rendering, ARenderedSpriteTakesANewSnapshotOnReturningToTheForeground) {
     auto* canvas = create<RenderTexture>(Size{20, 20});
-    canvas->clear(colors::Red);
+    canvas->clear(colors::kRed);
     show(ZQSpriteRendered::create(canvas));
-    canvas->clear(colors::Yellow);
-    EXPECT_THAT(band(0), IsColor(colors::Red));
+    canvas->clear(colors::kYellow);
+    EXPECT_THAT(band(0), IsColor(colors::kRed));
 
-    notifications::post(notifications::cameToForeground);
-    EXPECT_THAT(band(0), IsColor(colors::Yellow));
+    notifications::post(notifications::kCameToForeground);
+    EXPECT_THAT(band(0), IsColor(colors::kYellow));
 }
 
 } // namespace

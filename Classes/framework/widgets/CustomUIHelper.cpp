@@ -22,7 +22,7 @@ NineSliceSprite* dialogPanel(Rect capInsets) {
 
 Sprite* shadedSprite(std::string_view file) {
     auto* sprite = create<Sprite>(file);
-    sprite->add<Sprite>({.anchor = anchor::BottomLeft}, "button_null.png");
+    sprite->add<Sprite>({.anchor = anchor::kBottomLeft}, "button_null.png");
     return sprite;
 }
 
@@ -31,7 +31,7 @@ SpriteMenuItem* tintedItem(Sprite* sprite, Color tint = kPressedTint) {
 }
 
 SpriteMenuItem* hungAt(SpriteMenuItem* item, Point topLeft) {
-    item->place({.at = topLeft, .anchor = anchor::TopLeft});
+    item->place({.at = topLeft, .anchor = anchor::kTopLeft});
     return item;
 }
 
@@ -96,7 +96,7 @@ SpriteMenuItem* CustomUIHelper::gameAreaItem(std::string_view name, unsigned /*p
                                              unsigned baseCoins) {
     auto* item = maskedMenuItemSprite("hall_area.png", Point{});
     const auto addLabel = [item](std::string_view text, float fontSize, Point corner) {
-        item->add<Label>({.at = corner, .anchor = anchor::BottomLeft}, text, fontSize);
+        item->add<Label>({.at = corner, .anchor = anchor::kBottomLeft}, text, fontSize);
     };
     addLabel(name, 45, {56, 112});
     addLabel("在线", 33, {52, 31});

@@ -6,7 +6,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTouchPriority = Menu::touchPriority - 1;
+constexpr int kTouchPriority = Menu::kTouchPriority - 1;
 
 SpriteFrame* findFrame(const std::string& name) {
     return SpriteFrameCache::shared().find(name + ".png");
@@ -26,9 +26,9 @@ bool SpriteButton::initWithFile(const std::string& normalName, const std::string
         return false;
 
     setContentSize({});
-    setAnchor(anchor::BottomLeft);
-    _pressedImage = add<Sprite>({.anchor = anchor::BottomLeft, .visible = false}, pressed);
-    _normalImage = add<Sprite>({.anchor = anchor::BottomLeft}, normal);
+    setAnchor(anchor::kBottomLeft);
+    _pressedImage = add<Sprite>({.anchor = anchor::kBottomLeft, .visible = false}, pressed);
+    _normalImage = add<Sprite>({.anchor = anchor::kBottomLeft}, normal);
     enableTouch(kTouchPriority, Swallow::No);
     return true;
 }

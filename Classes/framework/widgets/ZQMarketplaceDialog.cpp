@@ -91,7 +91,7 @@ ZQSimpleTextField* ZQMarketplaceDialog::addField(std::string_view placeholder, s
                                                  std::string_view picture, Point position) {
     auto* field =
         ZQSimpleTextField::create(placeholder, "", kFieldFontSize, engine::create<NineSliceSprite>(picture));
-    field->setTextColor(colors::Black);
+    field->setTextColor(colors::kBlack);
     field->setText(text);
     field->setDimensions(kFieldTextRect);
     addTouchable(field);

@@ -23,8 +23,8 @@ ZQSimpleTextField::ZQSimpleTextField(std::string_view placeholder, std::string_v
     : _background(background),
       _label(makeRef<TextInput>(placeholder, static_cast<float>(fontSize), fontName)),
       _click(ZQGestureRecClick::create(this)) {
-    addChild(background, {.at = {0, 0}, .anchor = anchor::BottomLeft});
-    addChild(_label, {.anchor = anchor::TopLeft});
+    addChild(background, {.at = {0, 0}, .anchor = anchor::kBottomLeft});
+    addChild(_label, {.anchor = anchor::kTopLeft});
     _label->setHorizontalAlignment(HorizontalAlignment::Center);
     _label->setVerticalAlignment(VerticalAlignment::Center);
     _label->setDelegate(this);
@@ -34,7 +34,7 @@ ZQSimpleTextField::ZQSimpleTextField(std::string_view placeholder, std::string_v
     _click->setTouchSize(kClickTouchSize);
 
     Node::setContentSize(background->preferredSize());
-    setAnchor(anchor::Center);
+    setAnchor(anchor::kCenter);
 }
 
 ZQSimpleTextField::~ZQSimpleTextField() {

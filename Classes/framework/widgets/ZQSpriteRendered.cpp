@@ -11,7 +11,7 @@ ZQSpriteRendered* ZQSpriteRendered::create(RenderTexture* renderTexture) {
 }
 
 ZQSpriteRendered::ZQSpriteRendered() {
-    notifications::subscribe(this, notifications::cameToForeground,
+    notifications::subscribe(this, notifications::kCameToForeground,
                              [this](Object* notification) { onBackForeground(notification); });
 }
 

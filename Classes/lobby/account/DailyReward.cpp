@@ -1,9 +1,10 @@
 #include "lobby/account/DailyReward.h"
 
 #include "common/UserData.h"
+#include "lobby/account/LoginScene.h"
 #include "lobby/account/PurseLayer.h"
-#include "lobby/shared/Requests.h"
 #include "lobby/shared/Waiting.h"
+#include "room/Requests.h"
 
 #include <algorithm>
 #include <limits>

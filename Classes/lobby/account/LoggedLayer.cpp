@@ -5,13 +5,13 @@
 #include "engine/ui/Menu.h"
 #include "framework/ZQNodeHelper.h"
 #include "framework/ZQSceneManager.h"
+#include "framework/widgets/FittedText.h"
 #include "lobby/account/DailyReward.h"
 #include "lobby/account/LoginHelpLayer.h"
 #include "lobby/shared/Dialogs.h"
 #include "lobby/shared/Photos.h"
-#include "lobby/shared/Requests.h"
+#include "room/Requests.h"
 #include "room/RoomScene.h"
-#include "room/items/FittedText.h"
 #include "server/ZQProtoCall.h"
 #include "server/ZQServerProxy.h"
 
@@ -45,7 +45,7 @@ LoginTypeLook lookOf(unsigned loginType) {
 MenuItem* rewardButton() {
     auto* button = create<ImageMenuItem>("common_bag.png", "common_bag_flash.png");
     const Size bag = button->contentSize();
-    const auto* caption = button->add<Sprite>({.at = {bag.width, bag.height / 2}, .anchor = anchor::Left},
+    const auto* caption = button->add<Sprite>({.at = {bag.width, bag.height / 2}, .anchor = anchor::kLeft},
                                               "login_reward_caption.png");
     button->setContentSize({caption->boundingBox().maxX(), bag.height});
     return button;
@@ -55,7 +55,7 @@ MenuItem* rewardButton() {
 
 LoginScene::LoggedLayer::LoggedLayer() {
     setPosition(100, 400);
-    add<NineSliceSprite>({.at = {0, 40}, .anchor = anchor::TopLeft, .scale = 0.5f}, "login_info_bg.png")
+    add<NineSliceSprite>({.at = {0, 40}, .anchor = anchor::kTopLeft, .scale = 0.5f}, "login_info_bg.png")
         ->setPreferredSize({1200, 610});
     addLabels();
     addMenu();
@@ -63,7 +63,7 @@ LoginScene::LoggedLayer::LoggedLayer() {
 
 void LoginScene::LoggedLayer::addLabels() {
     const auto addLabel = [this](std::string_view text, Point topLeft) {
-        auto* label = add<Label>({.at = topLeft, .anchor = anchor::TopLeft}, text, kFontSize);
+        auto* label = add<Label>({.at = topLeft, .anchor = anchor::kTopLeft}, text, kFontSize);
         label->setHorizontalAlignment(HorizontalAlignment::Left);
         return label;
     };
@@ -89,7 +89,7 @@ void LoginScene::LoggedLayer::addMenu() {
     addButton("login_gamebegin_btn.png", {115, -300}, &LoggedLayer::onStartGameTouched);
     addButton("login_gamehall_btn.png", {281, -300}, &LoggedLayer::onGameHallTouched);
     addButton("login_help_btn.png", {447, -300}, &LoggedLayer::onHelpTouched);
-    menu->addChild(rewardButton(), {.at = {70, 22}, .anchor = anchor::TopLeft, .scale = 0.5f})
+    menu->addChild(rewardButton(), {.at = {70, 22}, .anchor = anchor::kTopLeft, .scale = 0.5f})
         ->setHandler(std::bind_front(&LoggedLayer::onPurseTouched, this));
 }
 
@@ -132,22 +132,20 @@ void LoginScene::LoggedLayer::onLogoutTouched(Object*) {
 }
 
 void LoginScene::LoggedLayer::onStartGameTouched(Object*) {
-    auto* context = engine::create<RoomScene::Context>();
-    context->mode = RoomScene::Online;
-    context->baseCoins = kQuickStartStake;
-    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneNames::Room, context);
+    auto* context = engine::create<RoomScene::Context>(RoomScene::Online, kQuickStartStake);
+    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneNames::kRoom, context);
 }
 
 void LoginScene::LoggedLayer::onGameHallTouched(Object*) {
-    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneNames::Loading,
-                                                          engine::create<String>(SceneNames::Hall));
+    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneNames::kLoading,
+                                                          engine::create<String>(SceneNames::kHall));
 }
 
 void LoginScene::LoggedLayer::onHelpTouched(Object*) {
     // The last popup is still there, emptied.
     ownerScene->removeChild(ownerScene->helpLayer);
     ownerScene->helpLayer =
-        ownerScene->addChild(HelpLayer::create(), {.at = {0, 0}, .anchor = anchor::BottomLeft});
+        ownerScene->addChild(HelpLayer::create(), {.at = {0, 0}, .anchor = anchor::kBottomLeft});
     ownerScene->helpLayer->ownerScene = ownerScene;
 }
 

@@ -15,7 +15,7 @@ public:
     LoggedLayer();
 
     void onLogoutTouched(engine::Object* sender);
-    void onPhotoTouched(engine::Object*) { openScene(SceneNames::PlayerInfo); }
+    void onPhotoTouched(engine::Object*) { openScene(SceneNames::kPlayerInfo); }
     void onStartGameTouched(engine::Object* sender);
     void onGameHallTouched(engine::Object* sender);
     void onHelpTouched(engine::Object* sender);

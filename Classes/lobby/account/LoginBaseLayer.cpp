@@ -14,7 +14,7 @@ constexpr std::string_view kPoll = "signed-in flag";
 
 LoginScene::BaseLayer::BaseLayer() {
     addBackground(this, "common_bg.png");
-    add<Sprite>({.at = {0, 0}, .anchor = anchor::BottomLeft, .scale = 0.5f}, "logo.png");
+    add<Sprite>({.at = {0, 0}, .anchor = anchor::kBottomLeft, .scale = 0.5f}, "logo.png");
 }
 
 void LoginScene::BaseLayer::onEnterStage() {

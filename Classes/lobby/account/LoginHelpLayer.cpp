@@ -21,11 +21,11 @@ constexpr float kRuleGap = 26;
 
 void LoginScene::HelpLayer::initNode() {
     Node* board = addBoard(this).face;
-    board->add<Label>({.at = {0, 280}, .color = colors::Yellow}, "游戏规则", 50);
+    board->add<Label>({.at = {0, 280}, .color = colors::kYellow}, "游戏规则", 50);
 
     Point topLeft = kFirstRuleAt;
     for (const char* rule : kRules) {
-        auto* line = board->add<Label>({.at = topLeft, .anchor = anchor::TopLeft}, rule, 40);
+        auto* line = board->add<Label>({.at = topLeft, .anchor = anchor::kTopLeft}, rule, 40);
         line->setHorizontalAlignment(HorizontalAlignment::Left);
         topLeft.y -= line->contentSize().height + kRuleGap;
     }

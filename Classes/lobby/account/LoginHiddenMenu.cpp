@@ -20,17 +20,17 @@ constexpr float kRowGap = 100;
 } // namespace
 
 void LoginHiddenMenu::initInner() {
-    control = add<Sprite>({.at = {ZQLayoutHelper::winCenter().x, 0}, .anchor = anchor::Bottom},
+    control = add<Sprite>({.at = {ZQLayoutHelper::winCenter().x, 0}, .anchor = anchor::kBottom},
                           "login_hm_control.png");
     control->add<Label>({.at = ZQNodeHelper::nodeCenter(control)}, "请选择登录方式", 35)
         ->setVerticalAlignment(VerticalAlignment::Center);
     control->add<Sprite>({.at = kArrowAt, .tag = UpArrow}, "login_hm_arrowup.png");
     control->add<Sprite>({.at = kArrowAt, .tag = DownArrow, .visible = false}, "login_hm_arrowdown.png");
-    background = control->add<Sprite>({.at = {control->contentSize().width / 2, 1}, .anchor = anchor::Top},
+    background = control->add<Sprite>({.at = {control->contentSize().width / 2, 1}, .anchor = anchor::kTop},
                                       "login_hm_bg.png");
 
     MenuItem* guestRow = CustomUIHelper::loginHiddenMenuItem("login_hm_guest.png", "游客登录");
-    guestRow->setAnchor(anchor::BottomLeft);
+    guestRow->setAnchor(anchor::kBottomLeft);
     guestRow->setHandler(std::bind_front(&LoginHiddenMenu::onGuestLoginTouched, this));
     itemMenu = control->add<Menu>({.at = {80, -drawerHeight()}}, guestRow);
     itemMenu->alignInRow(kRowGap);

@@ -33,8 +33,8 @@ MenuItem* maskedButton(std::string_view file, Point topLeft) {
 } // namespace
 
 LoginScene::LoginLayer::LoginLayer() {
-    add<Sprite>({.at = {0, 0}, .anchor = anchor::BottomLeft, .scale = 0.5f}, "null.png");
-    add<Sprite>({.at = {0, 0}, .anchor = anchor::BottomLeft}, "login_form_bg.png");
+    add<Sprite>({.at = {0, 0}, .anchor = anchor::kBottomLeft, .scale = 0.5f}, "null.png");
+    add<Sprite>({.at = {0, 0}, .anchor = anchor::kBottomLeft}, "login_form_bg.png");
     addMenu();
     soundOffMarker = add<Sprite>(kSoundSwitch, "music_off.png");
 
@@ -42,7 +42,7 @@ LoginScene::LoginLayer::LoginLayer() {
         addChild(textField("请输入账号", kFontSize, "login_account_bg.png", kTextBox), {.at = {500, 400}});
     // It stands on its position, which leaves room for the link below.
     passWordField = addChild(textField("请输入密码", kFontSize, "login_password_bg.png", kTextBox),
-                             {.at = {500, 200}, .anchor = anchor::Bottom});
+                             {.at = {500, 200}, .anchor = anchor::kBottom});
     passWordField->setSecurity(true);
     fillFromRemembered();
 }
@@ -59,13 +59,13 @@ void LoginScene::LoginLayer::addMenu() {
     addItem(maskedButton("login_single_btn.png", {500, 50}), {.scale = kButtonScale},
             &LoginLayer::onSingleTouched);
     addItem(engine::create<ImageMenuItem>("common_bag.png", "common_bag_flash.png"),
-            {.at = {100, 300}, .anchor = anchor::BottomLeft, .scale = kEmblemScale},
+            {.at = {100, 300}, .anchor = anchor::kBottomLeft, .scale = kEmblemScale},
             &LoginLayer::onPurseTouched);
     addItem(maskedButton("login_btn.png", {300, 50}), {.scale = kButtonScale}, &LoginLayer::onLoginTouched);
     addItem(maskedButton("login_quicksignup_btn.png", {400, 50}), {.scale = kButtonScale},
             &LoginLayer::onQuickSignupTouched);
     addItem(engine::create<LabelMenuItem>(engine::create<Label>("找回密码", kFontSize)),
-            {.at = {535, 180}, .anchor = anchor::TopLeft}, &LoginLayer::onFindPasswordTouched);
+            {.at = {535, 180}, .anchor = anchor::kTopLeft}, &LoginLayer::onFindPasswordTouched);
     addItem(CustomUIHelper::maskedMenuItemSprite("login_visiter_btn.png", Point{300, 184}), {},
             &LoginLayer::onYOUKE);
     soundItem = engine::create<ImageMenuItem>("music_on.png", "music_on.png");
@@ -98,9 +98,8 @@ void LoginScene::LoginLayer::onLoginTouched(Object*) {
 }
 
 void LoginScene::LoginLayer::onSingleTouched(Object*) {
-    auto* context = engine::create<RoomScene::Context>();
-    context->mode = RoomScene::SinglePlayer;
-    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneNames::Room, context);
+    auto* context = engine::create<RoomScene::Context>(RoomScene::SinglePlayer);
+    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneNames::kRoom, context);
 }
 
 void LoginScene::LoginLayer::onUnsoundButtonTouch(Object*) {

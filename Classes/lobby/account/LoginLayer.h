@@ -23,8 +23,8 @@ public:
     void fillFromRemembered();
 
     void onLoginTouched(engine::Object* sender);
-    void onQuickSignupTouched(engine::Object*) { openScene(SceneNames::Register); }
-    void onFindPasswordTouched(engine::Object*) { openScene(SceneNames::RetrievePassWord); }
+    void onQuickSignupTouched(engine::Object*) { openScene(SceneNames::kRegister); }
+    void onFindPasswordTouched(engine::Object*) { openScene(SceneNames::kRetrievePassWord); }
     void onSingleTouched(engine::Object* sender);
     void onYOUKE(engine::Object*) { ownerScene->onGuestLogin(); }
     void onUnsoundButtonTouch(engine::Object* sender);

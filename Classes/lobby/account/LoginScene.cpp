@@ -22,7 +22,7 @@ enum PlatformGrade { UnderWay, SignedIn };
 } // namespace
 
 LoginScene::LoginScene()
-    : LobbyScene({SceneNames::Login, Entrance::CrossFade, 0.1f, Keys::AfterTransition}) {}
+    : LobbyScene({SceneNames::kLogin, Entrance::CrossFade, 0.1f, Keys::AfterTransition}) {}
 
 void LoginScene::onStateEnter(String* from, Object* context) {
     LobbyScene::onStateEnter(from, context);

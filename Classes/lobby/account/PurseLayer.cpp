@@ -21,7 +21,7 @@ constexpr float kFontSize = 40;
 void addDay(Node* board, unsigned day, bool reached) {
     auto* picture = board->add<Sprite>({.at = {kFirstDayX + kDaySpacing * static_cast<float>(day - 1), 0}},
                                        reached ? "daily_ward.png" : "daily_ward_disable.png");
-    picture->add<Label>({.at = ZQNodeHelper::nodeCenter(picture) + Point{10, -60}, .color = colors::Black},
+    picture->add<Label>({.at = ZQNodeHelper::nodeCenter(picture) + Point{10, -60}, .color = colors::kBlack},
                         format("%" PRIu64 "金币", dailyReward(day)), kFontSize);
 }
 
@@ -36,7 +36,7 @@ void PurseLayer::initNode() {
     for (unsigned day = 1; day <= kLadderDays; ++day)
         addDay(board, day, loginDays >= day);
     board->add<Sprite>({.at = {0, 354}}, "daily_reward_top.png");
-    board->add<Label>({.at = {0, -190}, .color = colors::Yellow},
+    board->add<Label>({.at = {0, -190}, .color = colors::kYellow},
                       format("你已连续登陆%u天，获得%" PRIu64 "金币奖励", loginDays, dailyReward(loginDays)),
                       kFontSize);
     touchBlocker->addTouchable(this);

@@ -41,7 +41,8 @@ std::size_t textWidth(const ZQSimpleTextField* field) {
 
 } // namespace
 
-RegisterScene::RegisterScene() : LobbyScene({SceneNames::Register, Entrance::CrossFade, 0.5f, Keys::AtOnce}) {
+RegisterScene::RegisterScene()
+    : LobbyScene({SceneNames::kRegister, Entrance::CrossFade, 0.5f, Keys::AtOnce}) {
     initNode();
 }
 
@@ -69,25 +70,25 @@ std::pair<ZQSimpleTextField*, Label*> RegisterScene::addRow(Node* page, Row row)
     const RowLook& look = kRows[row];
     const float y = kFirstFieldY - kRowSpacing * static_cast<float>(row);
 
-    page->add<Label>({.at = {610, y + 20}, .anchor = anchor::BottomRight}, look.caption, 40);
+    page->add<Label>({.at = {610, y + 20}, .anchor = anchor::kBottomRight}, look.caption, 40);
     errorMarks[row] = page->add<Sprite>({.at = {1400, y + 40}, .visible = false}, "error.png");
     correctMarks[row] = page->add<Sprite>({.at = {1400, y + 40}, .visible = false}, "correct.png");
     auto* field = textField(look.placeholder, 40, "textfield_register_bg.png", {0, 0, 700, look.textHeight});
-    return {page->addChild(field, {.at = {650, y}, .anchor = anchor::BottomLeft}),
-            page->add<Label>({.at = {670, y - 60}, .anchor = anchor::BottomLeft, .color = kHintColor},
+    return {page->addChild(field, {.at = {650, y}, .anchor = anchor::kBottomLeft}),
+            page->add<Label>({.at = {670, y - 60}, .anchor = anchor::kBottomLeft, .color = kHintColor},
                              look.hint, 30)};
 }
 
 void RegisterScene::addButtons(Node* page) {
-    page->add<Label>({.at = {1250, 160}, .anchor = anchor::BottomLeft}, "我已经阅读并同意", kTermsFontSize);
+    page->add<Label>({.at = {1250, 160}, .anchor = anchor::kBottomLeft}, "我已经阅读并同意", kTermsFontSize);
 
     auto* menu = page->add<Menu>({.at = {0, 0}});
-    menu->add<ImageMenuItem>({.at = {660, 120}, .anchor = anchor::BottomLeft}, "register_button_1.png",
+    menu->add<ImageMenuItem>({.at = {660, 120}, .anchor = anchor::kBottomLeft}, "register_button_1.png",
                              "register_button_2.png", [this] { onRegisterButtonTouch(); });
     auto* checkBox =
         menu->add<ImageMenuItem>({.at = {1200, 180}}, "affirm_button_bg.png", "affirm_button_bg.png",
                                  [this] { onClauseAffirmButtonTouch(); });
-    menu->add<LabelMenuItem>({.at = {1550, 160}, .anchor = anchor::BottomLeft, .color = kLinkColor},
+    menu->add<LabelMenuItem>({.at = {1550, 160}, .anchor = anchor::kBottomLeft, .color = kLinkColor},
                              create<Label>("《服务条款》", kTermsFontSize), [this] { onTermsButtonTouch(); });
 
     termsMark = page->add<Sprite>({.at = checkBox->position(), .visible = false}, "correct.png");
@@ -126,7 +127,7 @@ void RegisterScene::showVerdict(Row row, Verdict verdict, Label* hint, ZQSimpleT
     errorMarks[row]->setVisible(wrong);
     hint->setColor(wrong ? kWrongColor : kHintColor);
     if (tintedField)
-        tintedField->setTextColor(wrong ? kWrongColor : colors::Black);
+        tintedField->setTextColor(wrong ? kWrongColor : colors::kBlack);
 }
 
 void RegisterScene::onRegisterTrueTouch(Object*, bool) {

@@ -19,13 +19,13 @@ constexpr float kReplyTimeout = 10;
 constexpr std::uint32_t kMailIsOnItsWay = 1;
 
 Placement cornerAt(float x, float y) {
-    return {.at = {x, y}, .anchor = anchor::BottomLeft};
+    return {.at = {x, y}, .anchor = anchor::kBottomLeft};
 }
 
 } // namespace
 
 RetrievePassWordScene::RetrievePassWordScene()
-    : LobbyScene({SceneNames::RetrievePassWord, Entrance::CrossFade, 0.5f, Keys::AtOnce}) {}
+    : LobbyScene({SceneNames::kRetrievePassWord, Entrance::CrossFade, 0.5f, Keys::AtOnce}) {}
 
 void RetrievePassWordScene::onStateEnter(String* from, Object* context) {
     initNode();

@@ -4,8 +4,8 @@
 #include "framework/ZQSceneManager.h"
 #include "lobby/hall/HallSceneGameAreaItem.h"
 #include "lobby/shared/Dialogs.h"
-#include "lobby/shared/Requests.h"
 #include "lobby/shared/Waiting.h"
+#include "room/Requests.h"
 #include "room/RoomScene.h"
 
 #include <array>
@@ -21,7 +21,7 @@ constexpr int kPlateY = 135;
 
 void addEntryPlate(Node* layer, Point center, std::uint32_t coins) {
     auto* plate = layer->add<Sprite>({.at = center}, "hall_room_enterLimit_bg.png");
-    plate->add<Label>({.at = {60, 17}, .color = colors::Yellow}, format("准入金:%u", coins), 18);
+    plate->add<Label>({.at = {60, 17}, .color = colors::kYellow}, format("准入金:%u", coins), 18);
 }
 
 } // namespace
@@ -65,10 +65,8 @@ void HallScene::GameAreaLayer::onAreaTouched(const HallSceneGameAreaItem* sender
         return dialog->presentOnNode(owner);
     }
 
-    auto* context = engine::create<RoomScene::Context>();
-    context->mode = RoomScene::Online;
-    context->baseCoins = static_cast<int>(sender->getBaseCoins());
-    context->roomIndex = static_cast<int>(sender->getIndex());
-    context->commission = sender->commission;
-    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneNames::Room, context);
+    auto* context =
+        engine::create<RoomScene::Context>(RoomScene::Online, static_cast<int>(sender->getBaseCoins()),
+                                           sender->commission, static_cast<int>(sender->getIndex()));
+    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneNames::kRoom, context);
 }

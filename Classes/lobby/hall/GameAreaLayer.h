@@ -14,7 +14,7 @@ public:
 
     // Opens the room's table, if the player has the coins for it.
     void onAreaTouched(const HallSceneGameAreaItem* sender);
-    void onSetUpButtonTouch(engine::Object*) { openScene(SceneNames::SetUp); }
+    void onSetUpButtonTouch(engine::Object*) { openScene(SceneNames::kSetUp); }
     void onEnterBoxTouch(engine::Object*, bool) {}
 
 protected:

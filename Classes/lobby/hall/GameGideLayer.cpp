@@ -6,8 +6,8 @@
 using namespace engine;
 
 HallScene::GameGideLayer::GameGideLayer()
-    : pictures{add<Sprite>({.anchor = anchor::BottomLeft}, "game_gide_1.jpg"),
-               add<Sprite>({.anchor = anchor::BottomLeft, .visible = false}, "game_gide_2.jpg")},
+    : pictures{add<Sprite>({.anchor = anchor::kBottomLeft}, "game_gide_1.jpg"),
+               add<Sprite>({.anchor = anchor::kBottomLeft, .visible = false}, "game_gide_2.jpg")},
       blocker(ZQTouchBlocker::create()) {
     blocker->addTouchable(this);
 }

@@ -10,8 +10,8 @@
 #include "lobby/shared/Buttons.h"
 #include "lobby/shared/Dialogs.h"
 #include "lobby/shared/Photos.h"
-#include "lobby/shared/Requests.h"
 #include "lobby/shared/Waiting.h"
+#include "room/Requests.h"
 
 using namespace engine;
 
@@ -34,7 +34,7 @@ void HallScene::BaseLayer::onEnterStage() {
     removeAllChildren();
     Layer::onEnterStage();
 
-    add<Sprite>({.anchor = anchor::BottomLeft}, "hall_bg.jpg");
+    add<Sprite>({.anchor = anchor::kBottomLeft}, "hall_bg.jpg");
     addLabels();
     addDock();
     // After a return from the background the notices are still open, and the player panel is gone.
@@ -48,8 +48,8 @@ void HallScene::BaseLayer::onEnterStage() {
 // Both lie below the window: the player panel is where the player reads these.
 void HallScene::BaseLayer::addLabels() {
     const UerInformation* player = UserData::datashared()->getInformation();
-    add<Label>({.at = {180, -60}, .anchor = anchor::TopLeft}, player->uname(), kLabelFontSize);
-    coinLabel = add<Label>({.at = {180, -116}, .anchor = anchor::TopLeft, .color = Color{255, 127, 0}},
+    add<Label>({.at = {180, -60}, .anchor = anchor::kTopLeft}, player->uname(), kLabelFontSize);
+    coinLabel = add<Label>({.at = {180, -116}, .anchor = anchor::kTopLeft, .color = Color{255, 127, 0}},
                            std::to_string(player->ibean()), kLabelFontSize);
 }
 
@@ -68,7 +68,7 @@ void HallScene::BaseLayer::addDock() {
         {"hall_dock_help.png", {110, 420}, &BaseLayer::onHelpTouched},
     };
 
-    dockMenu = add<Menu>({.at = {0, 0}, .anchor = anchor::BottomLeft});
+    dockMenu = add<Menu>({.at = {0, 0}, .anchor = anchor::kBottomLeft});
     for (const auto& [picture, center, handler] : kDock)
         dockMenu->addChild(dimmingButton(picture, std::bind_front(handler, this), kDockPressed),
                            {.at = center});

@@ -25,11 +25,11 @@ public:
     // Brings the rooms and the dock back. A typed name is not handed on.
     void closePanels();
 
-    void onMarketTouched(engine::Object*) { openScene(SceneNames::Marketplace); }
-    void onHelpTouched(engine::Object*) { openScene(SceneNames::Help); }
-    void onPhotoTouched(engine::Object*) { openScene(SceneNames::PlayerInfo); }
-    void onActivityTouched(engine::Object*) { openScene(SceneNames::Excise); }
-    void onTaskTouched(engine::Object*) { openScene(SceneNames::Mission); }
+    void onMarketTouched(engine::Object*) { openScene(SceneNames::kMarketplace); }
+    void onHelpTouched(engine::Object*) { openScene(SceneNames::kHelp); }
+    void onPhotoTouched(engine::Object*) { openScene(SceneNames::kPlayerInfo); }
+    void onActivityTouched(engine::Object*) { openScene(SceneNames::kExcise); }
+    void onTaskTouched(engine::Object*) { openScene(SceneNames::kMission); }
     void onStartEarnTouched(engine::Object* sender);
     void onStartExchangeTouched(engine::Object* sender);
     void onUserInformationTouched(engine::Object* sender);

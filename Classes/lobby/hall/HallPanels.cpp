@@ -3,9 +3,9 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/TextInput.h"
 #include "framework/ZQLog.h"
+#include "framework/widgets/FittedText.h"
 #include "framework/widgets/ZQAutoAdjustScrollView.h"
 #include "lobby/shared/Buttons.h"
-#include "room/items/FittedText.h"
 #include "server/MsgType.pb.h"
 
 using namespace engine;
@@ -34,7 +34,7 @@ HallPanel::HallPanel(std::string_view file, int pictureTag)
 PlayerPanel::PlayerPanel(const UerInformation& record, Callback<Object*> onRenameTouched)
     : HallPanel("hall_uinfo_bg.png", PlayerPictureTag),
       nameField(
-          picture->add<TextInput>({.anchor = anchor::Left, .tag = NameFieldTag}, "牌友", kValueFontSize)) {
+          picture->add<TextInput>({.anchor = anchor::kLeft, .tag = NameFieldTag}, "牌友", kValueFontSize)) {
     const auto at = [size = picture->contentSize()](float x, float y) {
         return size.at(x / kPlayerLayout.width, y / kPlayerLayout.height);
     };
@@ -47,14 +47,14 @@ PlayerPanel::PlayerPanel(const UerInformation& record, Callback<Object*> onRenam
     nameAtBuild = nameField->text();
 
     auto* rename = dimmingButton("modify.png", std::move(onRenameTouched));
-    rename->place({.at = at(500, kNameRow), .anchor = anchor::Left});
+    rename->place({.at = at(500, kNameRow), .anchor = anchor::kLeft});
     picture->add<Menu>({.at = {0, 0}}, rename);
 
     const std::pair<float, std::string> values[]{
         {220, record.bsex()}, {140, std::to_string(record.ibean())}, {90, record.uid()}};
     for (const auto& [row, text] : values)
         setFittedText(
-            *picture->add<Label>({.at = at(kValueColumn, row), .anchor = anchor::Left}, "", kValueFontSize),
+            *picture->add<Label>({.at = at(kValueColumn, row), .anchor = anchor::kLeft}, "", kValueFontSize),
             text, kValueWidth);
 
     picture->add<Sprite>({.at = at(131, 260), .scale = 0.8f}, "room_photo_peasantmale2.png");
@@ -87,9 +87,9 @@ void NoticePanel::buildPages(const SNotice& notice) {
     ZQAssert(notice.noticedetail_size() == notice.detailwordcount_size());
     for (int page = 0; page < notice.noticedetail_size(); ++page) {
         auto* text = pages->content()->add<Label>({.at = {kNoticePage.at(static_cast<float>(page), 0).x, 100},
-                                                   .anchor = anchor::BottomLeft,
+                                                   .anchor = anchor::kBottomLeft,
                                                    .tag = page,
-                                                   .color = page % 2 == 0 ? colors::Yellow : colors::White},
+                                                   .color = page % 2 == 0 ? colors::kYellow : colors::kWhite},
                                                   notice.noticedetail(page), kNoticeFontSize);
         text->setHorizontalAlignment(HorizontalAlignment::Left);
         text->setDimensions({kNoticeWidth, 0});

@@ -14,8 +14,8 @@
 #include "lobby/shared/Buttons.h"
 #include "lobby/shared/Dialogs.h"
 #include "lobby/shared/GuestSignIn.h"
-#include "lobby/shared/Requests.h"
 #include "lobby/shared/Waiting.h"
+#include "room/Requests.h"
 
 using namespace engine;
 
@@ -38,7 +38,7 @@ bool takeFirstPlay() {
 
 } // namespace
 
-HallScene::HallScene() : LobbyScene({SceneNames::Hall, Entrance::CrossFade, 0.1f, Keys::AfterTransition}) {}
+HallScene::HallScene() : LobbyScene({SceneNames::kHall, Entrance::CrossFade, 0.1f, Keys::AfterTransition}) {}
 
 HallScene::~HallScene() = default;
 
@@ -58,7 +58,7 @@ void HallScene::initNodes() {
     baseLayer = BaseLayer::create(this);
     gameAreaLayer = GameAreaLayer::create(this);
     if (takeFirstPlay())
-        add<GameGideLayer>({.at = {0, 0}, .anchor = anchor::BottomLeft, .z = kGuideZ});
+        add<GameGideLayer>({.at = {0, 0}, .anchor = anchor::kBottomLeft, .z = kGuideZ});
 }
 
 void HallScene::presentBaseLayer() {
@@ -153,7 +153,7 @@ void HallScene::onNetworkInterruption(Object*, bool) {
 void HallScene::autoLogin() {
     signInAsGuest(this, Force::Yes, [this] {
         releaseKeys();
-        ZQSceneManager::shared()->changeSceneWithNameAndContext(SceneNames::Hall, nullptr);
+        ZQSceneManager::shared()->changeSceneWithNameAndContext(SceneNames::kHall, nullptr);
     });
 }
 

@@ -17,12 +17,12 @@ void addFigure(Node* board, float x, const char* caption, std::uint32_t figure, 
                const char* unit) {
     const auto append = [&](std::string_view text, Color textColor) {
         auto* label =
-            board->add<Label>({.at = {x, 31}, .anchor = anchor::BottomLeft, .color = textColor}, text, 33);
+            board->add<Label>({.at = {x, 31}, .anchor = anchor::kBottomLeft, .color = textColor}, text, 33);
         x += label->contentSize().width;
     };
-    append(caption, colors::White);
+    append(caption, colors::kWhite);
     append(format("%u", figure), color);
-    append(unit, colors::White);
+    append(unit, colors::kWhite);
 }
 
 } // namespace
@@ -41,12 +41,12 @@ HallSceneGameAreaItem* HallSceneGameAreaItem::create2(std::uint32_t index, std::
 HallSceneGameAreaItem* HallSceneGameAreaItem::create(std::string_view title, std::uint32_t onlineCount,
                                                      std::uint32_t baseCoins) {
     auto* normal = engine::create<Sprite>("hall_area.png");
-    normal->add<Label>({.at = {56, 112}, .anchor = anchor::BottomLeft}, title, 45);
+    normal->add<Label>({.at = {56, 112}, .anchor = anchor::kBottomLeft}, title, 45);
     addFigure(normal, 52, "在线", onlineCount, {8, 154, 238}, "人");
     addFigure(normal, 319, "底注:", baseCoins, {250, 165, 3}, "金币");
 
     auto* pressed = engine::create<Sprite>(normal->texture());
-    pressed->add<Sprite>({.anchor = anchor::BottomLeft}, "hall_game_area.png");
+    pressed->add<Sprite>({.anchor = anchor::kBottomLeft}, "hall_game_area.png");
 
     auto* item = engine::create<HallSceneGameAreaItem>(normal, pressed);
     item->enterCoins = baseCoins;

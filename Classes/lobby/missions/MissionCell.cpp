@@ -1,6 +1,6 @@
 #include "lobby/missions/MissionCell.h"
 
-#include "room/items/FittedText.h"
+#include "framework/widgets/FittedText.h"
 
 using namespace engine;
 

@@ -17,7 +17,7 @@ constexpr float kTabGap = 100;
 
 } // namespace
 
-MissionScene::MissionScene() : LobbyScene({SceneNames::Mission, Entrance::CrossFade, 0.5f, Keys::AtOnce}) {}
+MissionScene::MissionScene() : LobbyScene({SceneNames::kMission, Entrance::CrossFade, 0.5f, Keys::AtOnce}) {}
 
 void MissionScene::onStateEnter(String* from, Object* context) {
     initNode();
@@ -63,5 +63,5 @@ void MissionScene::BaseLayer::onBackKey() {
 
 MissionScene::SystemMissionLayer::SystemMissionLayer()
     : source(MissionTableViewSource::create(getMissionData())) {
-    add<TableView>({.at = {0, 0}, .anchor = anchor::BottomLeft}, source.get(), kTableSize, &delegate);
+    add<TableView>({.at = {0, 0}, .anchor = anchor::kBottomLeft}, source.get(), kTableSize, &delegate);
 }

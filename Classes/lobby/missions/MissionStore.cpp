@@ -1,6 +1,6 @@
 #include "lobby/missions/MissionCount.h"
 #include "lobby/missions/MissionScene.h"
-#include "lobby/shared/Requests.h"
+#include "room/Requests.h"
 #include "server/ZQProtoCall.h"
 
 #include <algorithm>

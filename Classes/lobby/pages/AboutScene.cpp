@@ -6,7 +6,7 @@
 
 using namespace engine;
 
-AboutScene::AboutScene() : LobbyScene({SceneNames::About, Entrance::Fade, 0.2f, Keys::AtOnce}) {}
+AboutScene::AboutScene() : LobbyScene({SceneNames::kAbout, Entrance::Fade, 0.2f, Keys::AtOnce}) {}
 
 void AboutScene::onStateEnter(String* from, Object* context) {
     initNode();

@@ -35,7 +35,7 @@ constexpr float kAnswerWidth = 650;
 
 } // namespace
 
-HelpScene::HelpScene() : LobbyScene({SceneNames::Help, Entrance::CrossFade, 0.1f, Keys::AfterTransition}) {}
+HelpScene::HelpScene() : LobbyScene({SceneNames::kHelp, Entrance::CrossFade, 0.1f, Keys::AfterTransition}) {}
 
 void HelpScene::onStateEnter(String* from, Object* context) {
     initNode();
@@ -44,20 +44,21 @@ void HelpScene::onStateEnter(String* from, Object* context) {
 
 void HelpScene::initNode() {
     const auto addHeading = [this](const char* text, Point corner) {
-        add<Label>({.at = corner, .anchor = anchor::BottomLeft, .color = colors::Yellow}, text,
+        add<Label>({.at = corner, .anchor = anchor::kBottomLeft, .color = colors::kYellow}, text,
                    kHeadingFontSize);
     };
 
-    add<Sprite>({.anchor = anchor::BottomLeft}, "help_bg.jpg");
+    add<Sprite>({.anchor = anchor::kBottomLeft}, "help_bg.jpg");
     for (const Topic& topic : kTopics) {
         addHeading(topic.heading, {75, topic.answerTop});
-        auto* answer = add<Label>({.at = {82, topic.answerTop}, .anchor = anchor::TopLeft}, topic.answer, 20);
+        auto* answer =
+            add<Label>({.at = {82, topic.answerTop}, .anchor = anchor::kTopLeft}, topic.answer, 20);
         answer->setDimensions({kAnswerWidth, 0});
         answer->setHorizontalAlignment(HorizontalAlignment::Left);
     }
     addHeading("联系我们", {78, 82});
     add<Label>(
-        {.at = {120, 82}, .anchor = anchor::TopLeft},
+        {.at = {120, 82}, .anchor = anchor::kTopLeft},
         format("客服QQ：%s   邮箱：%s   ", BuildSettings::kSupportNumber, BuildSettings::kSupportAddress),
         22);
 }

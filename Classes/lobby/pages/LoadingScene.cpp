@@ -14,7 +14,7 @@ constexpr Size kBarSize{111, 31};
 
 } // namespace
 
-LoadingScene::LoadingScene() : LobbyScene({SceneNames::Loading, Entrance::CrossFade, 0.2f, Keys::Never}) {}
+LoadingScene::LoadingScene() : LobbyScene({SceneNames::kLoading, Entrance::CrossFade, 0.2f, Keys::Never}) {}
 
 void LoadingScene::onStateEnter(String*, Object* context) {
     const auto* name = dynamic_cast<String*>(context);
@@ -38,9 +38,9 @@ void LoadingScene::onLeaveStage() {
 }
 
 const char* LoadingScene::loadingTextWithSceneName(std::string_view name) {
-    if (name == SceneNames::Hall)
+    if (name == SceneNames::kHall)
         return "loading_text_hall.png";
-    return ZQAssert(name == SceneNames::Room) ? "loading_text_room.png" : nullptr;
+    return ZQAssert(name == SceneNames::kRoom) ? "loading_text_room.png" : nullptr;
 }
 
 void LoadingScene::initNodes() {
@@ -54,11 +54,11 @@ void LoadingScene::initNodes() {
     }
     // Positions are measured from the page's top-left corner.
     auto* layer = add<WidePage>()->add<Node>({.at = {0, WidePage::kDesignSize.height}});
-    layer->add<Sprite>({.at = {705, -611}, .anchor = anchor::TopLeft}, caption);
+    layer->add<Sprite>({.at = {705, -611}, .anchor = anchor::kTopLeft}, caption);
     layer
         ->addChild(ZQSimpleProgressBar::create(create<Sprite>("loading_progress_0.png"),
                                                create<Sprite>("loading_progress_3.png"), kBarSize),
-                   {.at = {1210, -640}, .anchor = anchor::TopLeft})
+                   {.at = {1210, -640}, .anchor = anchor::kTopLeft})
         ->startAutoProgress(kLoadingSeconds, true);
 }
 

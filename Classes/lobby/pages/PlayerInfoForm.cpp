@@ -43,7 +43,7 @@ PlayerInfoScene::InfoLayer::InfoLayer(PlayerInfoScene* owner) : ownerScene(owner
     femaleRadio = addRadio(menu, 1440, "女", [this] { onFemaleRadioTouched(); });
 
     menu->addChild(CustomUIHelper::maskedTextMenuItemSprite("common_greenbtn.png", "保存", 48),
-                   {.at = {1330, -790}, .anchor = anchor::Center, .scale = 1.3f})
+                   {.at = {1330, -790}, .anchor = anchor::kCenter, .scale = 1.3f})
         ->setHandler([this] { onCompleteTouched(); });
 }
 

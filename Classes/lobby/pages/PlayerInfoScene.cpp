@@ -9,7 +9,7 @@
 using namespace engine;
 
 PlayerInfoScene::PlayerInfoScene()
-    : LobbyScene({SceneNames::PlayerInfo, Entrance::CrossFade, 0.5f, Keys::AtOnce}) {}
+    : LobbyScene({SceneNames::kPlayerInfo, Entrance::CrossFade, 0.5f, Keys::AtOnce}) {}
 
 PlayerInfoScene::~PlayerInfoScene() = default;
 
@@ -29,7 +29,7 @@ void PlayerInfoScene::initNodes() {
     page = addWidePage(this);
     baseLayer = BaseLayer::create(this);
     infoLayer = InfoLayer::create(this);
-    photo = infoLayer->add<Sprite>({.at = {49, -927}, .anchor = anchor::BottomLeft});
+    photo = infoLayer->add<Sprite>({.at = {49, -927}, .anchor = anchor::kBottomLeft});
     infoLayer->onMaleRadioTouched();
 }
 

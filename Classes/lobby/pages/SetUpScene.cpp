@@ -7,8 +7,8 @@
 #include "engine/ui/Menu.h"
 #include "framework/ZQSceneManager.h"
 #include "lobby/shared/Dialogs.h"
-#include "lobby/shared/Requests.h"
 #include "lobby/shared/WidePage.h"
+#include "room/Requests.h"
 #include "server/ZQProtoCall.h"
 #include "server/ZQServerProxy.h"
 
@@ -25,7 +25,7 @@ constexpr float kLogoutScale = 2;
 
 } // namespace
 
-SetUpScene::SetUpScene() : LobbyScene({SceneNames::SetUp, Entrance::Fade, 0.2f, Keys::AtOnce}) {}
+SetUpScene::SetUpScene() : LobbyScene({SceneNames::kSetUp, Entrance::Fade, 0.2f, Keys::AtOnce}) {}
 
 void SetUpScene::onStateEnter(String* from, Object* context) {
     initNode();
@@ -40,7 +40,7 @@ void SetUpScene::onStateLeave(String* to) {
 void SetUpScene::initNode() {
     WidePage* page = addWidePage(this);
     addTopStrip(page);
-    page->add<Sprite>({.at = {20, 30}, .anchor = anchor::BottomLeft}, "setup_bg.png");
+    page->add<Sprite>({.at = {20, 30}, .anchor = anchor::kBottomLeft}, "setup_bg.png");
 
     page->add<Sprite>({.at = {1550, 700}}, "music_on.png");
     auto* slider = page->add<Slider>({.at = {980, 700}}, "seekbar_bar2.9.png", "seek_bar_secondary2.9.png",
@@ -50,7 +50,7 @@ void SetUpScene::initNode() {
     page->add<Label>({.at = {350, 700}}, "声音", kCaptionSize);
     page->add<Label>({.at = {960, 980}}, "设置", kCaptionSize);
     page->add<Label>({.at = {600, 500}}, "静音模式", kCaptionSize);
-    page->add<Label>({.at = {480, 300}, .anchor = anchor::BottomLeft},
+    page->add<Label>({.at = {480, 300}, .anchor = anchor::kBottomLeft},
                      format("当前版本:v%s", BuildVersion::versionString()), kVersionSize);
 
     auto* menu = page->add<Menu>({.at = {0, 0}});
@@ -59,7 +59,7 @@ void SetUpScene::initNode() {
     menu->addChild(CustomUIHelper::maskedMenuItemSprite("login_logout_btn.png", Point{480, 200}),
                    {.scale = kLogoutScale})
         ->setHandler([this] { onLogoutButtonTouch(); });
-    menu->add<LabelMenuItem>({.at = {1100, 300}, .anchor = anchor::BottomLeft},
+    menu->add<LabelMenuItem>({.at = {1100, 300}, .anchor = anchor::kBottomLeft},
                              create<Label>("更新", kVersionSize), [this] { onUpdateButtonTouch(); });
     menu->addChild(CustomUIHelper::maskedMenuItemSprite(captionedPicture("common_greenbtn.png", "关于", 40),
                                                         {1600, 300}))
@@ -74,7 +74,7 @@ void SetUpScene::onUnsoundButtonTouch() {
 }
 
 void SetUpScene::onAboutButtonTouch() {
-    openScene(SceneNames::About);
+    openScene(SceneNames::kAbout);
 }
 
 void SetUpScene::onLogoutButtonTouch() {
@@ -90,7 +90,7 @@ void SetUpScene::onLogoutSent(const ZQNetError* error) {
         showAlert(this, "服务器未响应");
         return;
     }
-    ZQSceneManager::shared()->popToSceneWithContext(SceneNames::Login, create<String>("SetUpLogout"));
+    ZQSceneManager::shared()->popToSceneWithContext(SceneNames::kLogin, create<String>("SetUpLogout"));
     ZQServerProxy::shared()->disconnect();
     UserData::datashared()->SetLoged(false);
 }

@@ -12,11 +12,11 @@ constexpr Size kIconSize{120, 120};
 } // namespace
 
 Label* ListCell::addText(std::string_view text, float fontSize, Color color, Point at) {
-    return add<Label>({.at = at, .anchor = anchor::BottomLeft, .color = color}, text, fontSize);
+    return add<Label>({.at = at, .anchor = anchor::kBottomLeft, .color = color}, text, fontSize);
 }
 
 void ListCell::addSeparator() {
-    add<Sprite>({.at = {0, 0}, .anchor = anchor::BottomLeft}, "common_line.png");
+    add<Sprite>({.at = {0, 0}, .anchor = anchor::kBottomLeft}, "common_line.png");
 }
 
 Node* ListCell::addIcon(std::string_view file, const Placement& placement) {

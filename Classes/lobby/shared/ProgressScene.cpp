@@ -39,7 +39,7 @@ ProgressScene::ProgressScene(std::string_view caption) {
     const Point center = windowSize().center();
     add<Sprite>({.at = center, .z = 10, .tag = kPictureTag}, "prograss.png");
     schedule("turn", kTurnInterval, [this](float seconds) { turn(seconds); });
-    auto* label = add<Label>({.at = center - Point{0, 30}, .anchor = anchor::Top}, caption, 24, "Arial");
+    auto* label = add<Label>({.at = center - Point{0, 30}, .anchor = anchor::kTop}, caption, 24, "Arial");
     // The caption may lie over anything.
     label->add<NineSliceSprite>({.at = label->contentSize().center(), .z = -1}, "room_chat_bubble.png")
         ->setPreferredSize(label->contentSize() + kPlatePadding);

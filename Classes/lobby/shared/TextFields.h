@@ -7,7 +7,7 @@ inline ZQSimpleTextField* textField(std::string_view placeholder, unsigned fontS
                                     std::string_view background, engine::Rect textBox) {
     auto* field = ZQSimpleTextField::create(placeholder, "", fontSize,
                                             engine::create<engine::NineSliceSprite>(background));
-    field->setTextColor(engine::colors::Black);
+    field->setTextColor(engine::colors::kBlack);
     field->setDimensions(textBox);
     return field;
 }

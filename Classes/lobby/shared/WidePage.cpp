@@ -14,7 +14,7 @@ WidePage::WidePage() {
     const Size window = windowSize();
     setContentSize(kDesignSize);
     place({.at = window.center(),
-           .anchor = anchor::Center,
+           .anchor = anchor::kCenter,
            .scale = std::min(window.width / kDesignSize.width, window.height / kDesignSize.height)});
 }
 
@@ -36,7 +36,7 @@ WidePage* addBoardPage(Node* parent) {
 }
 
 void addTopStrip(Node* page) {
-    page->add<Sprite>({.at = {0, WidePage::kDesignSize.height}, .anchor = anchor::TopLeft},
+    page->add<Sprite>({.at = {0, WidePage::kDesignSize.height}, .anchor = anchor::kTopLeft},
                       "common_tab_top.png");
 }
 

@@ -1,12 +1,12 @@
 #include "lobby/shop/MarketplaceLayers.h"
 
 #include "common/HostBridge.h"
+#include "framework/widgets/FittedText.h"
 #include "framework/widgets/ZQAutoAdjustScrollView.h"
 #include "lobby/shared/Buttons.h"
-#include "lobby/shared/Requests.h"
 #include "lobby/shared/Waiting.h"
 #include "lobby/shop/Price.h"
-#include "room/items/FittedText.h"
+#include "room/Requests.h"
 
 #include <algorithm>
 
@@ -62,7 +62,7 @@ void MarketplaceScene::ShopLayer::showGoodsItems() {
     for (int index = 0; index < mallItems->items_size(); ++index)
         goodsScrollView->content()->addChild(
             makeRow(mallItems->items(index), index),
-            {.at = {0, height - (index + 1) * kRowHeight}, .anchor = anchor::BottomLeft});
+            {.at = {0, height - (index + 1) * kRowHeight}, .anchor = anchor::kBottomLeft});
 }
 
 Node* MarketplaceScene::ShopLayer::makeRow(const SMallItems::MallItemInfo& item, int index) {
@@ -72,12 +72,12 @@ Node* MarketplaceScene::ShopLayer::makeRow(const SMallItems::MallItemInfo& item,
     row->add<Sprite>({.at = {50, 55}, .scale = 0.5f},
                      format("shop_coins%d.png", std::min(index + 1, kIconCount)));
     const auto write = [row](std::string_view text, float fontSize, Color color, Point left, float right) {
-        auto* label = row->add<Label>({.at = left, .anchor = anchor::Left, .color = color}, "", fontSize);
+        auto* label = row->add<Label>({.at = left, .anchor = anchor::kLeft, .color = color}, "", fontSize);
         setFittedText(*label, text, right - left.x);
     };
-    write(item.name(), 35, colors::Yellow, {122, 80}, 470);
+    write(item.name(), 35, colors::kYellow, {122, 80}, 470);
     write(item.description(), 30, {60, 110, 150}, {130, 35}, 340);
-    write(format("￥%.2f", static_cast<double>(price) / kFenPerYuan), 30, colors::White, {350, 35}, 470);
+    write(format("￥%.2f", static_cast<double>(price) / kFenPerYuan), 30, colors::kWhite, {350, 35}, 470);
 
     auto* button = dimmingButton("market_btn_buy.png", [this](MenuItem* sender) { onBuyBtnTouched(sender); });
     button->setTag(price);

@@ -8,7 +8,7 @@
 using namespace engine;
 
 MarketplaceScene::MarketplaceScene()
-    : LobbyScene({SceneNames::Marketplace, Entrance::CrossFade, 0.1f, Keys::AfterTransition}) {}
+    : LobbyScene({SceneNames::kMarketplace, Entrance::CrossFade, 0.1f, Keys::AfterTransition}) {}
 
 void MarketplaceScene::onStateEnter(String* from, Object* context) {
     initNode();
@@ -18,7 +18,7 @@ void MarketplaceScene::onStateEnter(String* from, Object* context) {
 void MarketplaceScene::initNode() {
     baseLayer = addChild(BaseLayer::create(this));
     shopLayer = addChild(ShopLayer::create(this));
-    baseLayer->add<Sprite>({.anchor = anchor::BottomLeft}, "market_bg.jpg");
+    baseLayer->add<Sprite>({.anchor = anchor::kBottomLeft}, "market_bg.jpg");
 }
 
 void MarketplaceScene::onBackKey() {

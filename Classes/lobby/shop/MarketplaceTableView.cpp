@@ -39,16 +39,16 @@ GoodsKind kindOf(int type) {
 } // namespace
 
 MarketplaceTableViewCell::MarketplaceTableViewCell() {
-    auto* background =
-        add<NineSliceSprite>({.at = {0, 0}, .anchor = anchor::BottomLeft}, "market_cell_bg.png", kPlainStrip);
+    auto* background = add<NineSliceSprite>({.at = {0, 0}, .anchor = anchor::kBottomLeft},
+                                            "market_cell_bg.png", kPlainStrip);
     const Size picture = background->originalSize();
     const float scale = cellSize().height / picture.height;
     background->setScale(scale);
     background->setPreferredSize({cellSize().width / scale, picture.height});
 
-    nameLabel = addText("", 40, colors::Yellow, {250, 100});
-    addText("价格:", 50, colors::White, {780, 80});
-    priceLabel = addText("", 50, colors::White, {900, 80});
+    nameLabel = addText("", 40, colors::kYellow, {250, 100});
+    addText("价格:", 50, colors::kWhite, {780, 80});
+    priceLabel = addText("", 50, colors::kWhite, {900, 80});
     priceLabel->place({.z = kPriceZ, .tag = kPriceTag});
     unitPriceLabel = addText("", 40, kDetailColor, {250, 27});
     addSeparator();
@@ -64,7 +64,7 @@ void MarketplaceTableViewCell::setPrice(std::string_view text) {
 
 void MarketplaceTableViewCell::setItemImage(int goodsType) {
     removeChild(goodsPicture);
-    goodsPicture = addIcon(kindOf(goodsType).picture, {.at = {30, 20}, .anchor = anchor::BottomLeft});
+    goodsPicture = addIcon(kindOf(goodsType).picture, {.at = {30, 20}, .anchor = anchor::kBottomLeft});
 }
 
 void MarketplaceTableViewCell::setCellTarget(Object* target, ZQSelector<Object*> selector) {

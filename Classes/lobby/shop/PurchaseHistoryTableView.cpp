@@ -3,7 +3,7 @@
 using namespace engine;
 
 PurchaseHistoryTableViewCell::PurchaseHistoryTableViewCell()
-    : nameLabel(addText("", 60, colors::Yellow, {400, 40})) {
+    : nameLabel(addText("", 60, colors::kYellow, {400, 40})) {
     addSeparator();
 }
 

@@ -23,8 +23,8 @@ RoomChat::~RoomChat() = default;
 
 void RoomChat::initLayer() {
     touchBlocker = ZQTouchBlocker::create();
-    setAnchor(anchor::BottomLeft);
-    background = add<Sprite>({.anchor = anchor::BottomLeft}, "room_chat_bg2.png");
+    setAnchor(anchor::kBottomLeft);
+    background = add<Sprite>({.anchor = anchor::kBottomLeft}, "room_chat_bg2.png");
 
     tabMenu = add<Menu>({.at = {0, 0}});
     for (const int tab : {ExpressionTab, PhraseTab, HistoryTab}) {

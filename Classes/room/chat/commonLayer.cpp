@@ -17,7 +17,7 @@ constexpr Size kTextRoom{350, 60};
 } // namespace
 
 RoomChat::commonLayer::commonLayer(RoomChat* panel, bool showsHistory) : Page(panel) {
-    setAnchor(anchor::BottomLeft);
+    setAnchor(anchor::kBottomLeft);
     changeShowdata(showsHistory);
     changeview();
 }
@@ -47,7 +47,7 @@ void RoomChat::commonLayer::onCellTouched(TableView*, TableCell* cell) {
 }
 
 RoomChat::commandcell::commandcell(std::string_view text) {
-    auto* label = add<Label>({.at = {50, 10}, .anchor = anchor::BottomLeft}, text, kTextSize);
+    auto* label = add<Label>({.at = {50, 10}, .anchor = anchor::kBottomLeft}, text, kTextSize);
     label->setHorizontalAlignment(HorizontalAlignment::Left);
     label->setDimensions({kTextRoom.width, 0});
     while (label->contentSize().height > kTextRoom.height && label->fontSize() > kLeastTextSize)
@@ -55,6 +55,6 @@ RoomChat::commandcell::commandcell(std::string_view text) {
 }
 
 RoomChat::commandcell::commandcell(std::string_view picture, std::string_view text) {
-    add<Sprite>({.anchor = anchor::BottomLeft, .scale = 0.5f}, picture);
-    add<Label>({.at = {0, 30}, .anchor = anchor::BottomLeft, .color = colors::Black}, text, kTextSize);
+    add<Sprite>({.anchor = anchor::kBottomLeft, .scale = 0.5f}, picture);
+    add<Label>({.at = {0, 30}, .anchor = anchor::kBottomLeft, .color = colors::kBlack}, text, kTextSize);
 }

@@ -42,8 +42,8 @@ void RoomChat::expressionLayer::addCategoryButtons() {
     categoryMenu = add<Menu>({.at = {22.5f, 300}});
     for (const chatType set : {chatType::Expression, chatType::Farmer, chatType::HappyBaby}) {
         auto* button = categoryMenu->add<ImageMenuItem>(
-            {.anchor = anchor::BottomLeft, .tag = static_cast<int>(set), .visible = false}, "button_null.png",
-            "button_null.png", [this](MenuItem* sender) { exBTNCallback(sender); });
+            {.anchor = anchor::kBottomLeft, .tag = static_cast<int>(set), .visible = false},
+            "button_null.png", "button_null.png", [this](MenuItem* sender) { exBTNCallback(sender); });
         button->setEnabled(false);
         categoryButtons.push_back(button);
     }
@@ -112,7 +112,7 @@ RoomChat::expressioncell::expressioncell(RoomChat* panel, expressionLayer* paren
             button->setValue(normal);
             button->setDelegate(this);
             buttons.push_back(
-                addChild(button, {.at = {x, 0}, .anchor = anchor::TopLeft, .scale = kButtonScale}));
+                addChild(button, {.at = {x, 0}, .anchor = anchor::kTopLeft, .scale = kButtonScale}));
         }
         x += kButtonSpacing;
     }

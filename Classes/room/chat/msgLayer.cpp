@@ -6,9 +6,9 @@
 #include "engine/core/String.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NineSliceSprite.h"
+#include "room/Requests.h"
 #include "room/items/RoomPlayerHUD.h"
 #include "room/layers/BaseLayer.h"
-#include "room/online/Requests.h"
 #include "room/online/ThreeRoomLogic.h"
 #include "server/MsgType.pb.h"
 
@@ -75,8 +75,7 @@ CSChat chatOf(ChatKind kind, const std::string& message) {
 }
 
 void requestPhrases() {
-    CMessageTalk request;
-    request.set_bid(signInId());
+    auto request = signedRequest<CMessageTalk>();
     const auto store = [](ZQNetError* error, MessageLite* reply) {
         if (!error)
             UserData::datashared()->setMsgTalk(*static_cast<SMessageTalk*>(reply));
@@ -157,7 +156,7 @@ void RoomScene::msgLayer::CommandBase(const std::string& text, Point at) {
     setChatButtonEnabled(false);
     scene->baseLayer->chatHistory.push_back(text);
 
-    auto* label = add<Label>({.at = clearOfEdges(at, kLeftBubbleX, kRightBubbleX), .anchor = anchor::Top},
+    auto* label = add<Label>({.at = clearOfEdges(at, kLeftBubbleX, kRightBubbleX), .anchor = anchor::kTop},
                              text, kBubbleTextSize);
     label->setDimensions({windowSize().width / 3, windowSize().height * 5 / 9});
     Node* plate = addBubblePlate(label);

@@ -20,7 +20,7 @@ Menu* menuAt(Point position) {
 MenuItem* addButton(Menu& menu, const char* picture, Point at, float scale, int tag, const Handler& handler) {
     MenuItem* button = CustomUIHelper::maskedMenuItemSprite(picture, at);
     button->setHandler(handler);
-    return menu.addChild(button, {.anchor = anchor::Center, .scale = scale, .tag = tag});
+    return menu.addChild(button, {.anchor = anchor::kCenter, .scale = scale, .tag = tag});
 }
 
 } // namespace
@@ -38,7 +38,7 @@ Menu* playMenu(int playTag, int passTag, const Handler& onPlayOrPass, const Hand
     const Size window = windowSize();
     addButton(*menu, "room_btn_hand.png", window.at(0.5f, 0.35f), kPlayScale, playTag, onPlayOrPass);
     addButton(*menu, "room_btn_nothand.png", window.at(0.31f, 0.35f), kPlayScale, passTag, onPlayOrPass);
-    addButton(*menu, "room_btn_prompt.png", window.at(0.69f, 0.35f), kPlayScale, Node::noTag, onPrompt);
+    addButton(*menu, "room_btn_prompt.png", window.at(0.69f, 0.35f), kPlayScale, Node::kNoTag, onPrompt);
     return menu;
 }
 

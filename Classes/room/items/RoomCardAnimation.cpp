@@ -58,7 +58,7 @@ void RoomCardAnimation::playJunkoAnim() {
 // The frames are those of the banner; the airplane that tows it is a picture of its own.
 void RoomCardAnimation::playPlaneAnim() {
     show(kTakeOff, actions::moveBy(kFlightTime, windowSize().at(-0.6f, 0)));
-    node->add<Sprite>({.anchor = anchor::BottomRight}, spriteFrame("plan_2.png"));
+    node->add<Sprite>({.anchor = anchor::kBottomRight}, spriteFrame("plan_2.png"));
     node->runAction(framesOf(CCardJudge::Airplane, kFrameTime));
 }
 

@@ -57,19 +57,19 @@ Size RoomCardView::size() {
 }
 
 void RoomCardView::initNodes() {
-    front = add<Sprite>({.anchor = anchor::BottomLeft}, cardSheetFrame(kFrontFrame));
+    front = add<Sprite>({.anchor = anchor::kBottomLeft}, cardSheetFrame(kFrontFrame));
     setContentSize(front->contentSize());
 
     const auto print = [this](const std::string& frame, Point at, Point corner) {
         front->add<Sprite>({.at = at, .anchor = corner}, cardSheetFrame(frame + ".png"));
     };
-    print("room_card_" + inkOf(card) + indexOf(card), {5, 99}, anchor::TopLeft);
+    print("room_card_" + inkOf(card) + indexOf(card), {5, 99}, anchor::kTopLeft);
     if (!card.isJoker())
-        print("room_color_s" + suitOf(card), {7, 50}, anchor::BottomLeft);
-    print(largePictureOf(card), {72, 5}, anchor::BottomRight);
+        print("room_color_s" + suitOf(card), {7, 50}, anchor::kBottomLeft);
+    print(largePictureOf(card), {72, 5}, anchor::kBottomRight);
 
     shadow = makeRef<Sprite>(cardSheetFrame("card_block.png"));
-    shadow->setAnchor(anchor::BottomLeft);
+    shadow->setAnchor(anchor::kBottomLeft);
 }
 
 void RoomCardView::setSelected(bool value, bool withAction) {

@@ -5,7 +5,7 @@
 #include "framework/ZQLog.h"
 #include "framework/ZQNodeHelper.h"
 #include "framework/widgets/CustomUIHelper.h"
-#include "room/items/FittedText.h"
+#include "framework/widgets/FittedText.h"
 #include "room/items/RoomCardView.h"
 
 using namespace engine;
@@ -35,15 +35,15 @@ RoomPlayerHUD::RoomPlayerHUD(bool localLayout) : localLayout(localLayout) {
 
 void RoomPlayerHUD::initNodes() {
     namePlate = add<Sprite>({.at = {90, 266}, .visible = false}, "room_hud_nameplate.png");
-    aliasLabel = add<Label>({.at = kAliasPosition, .anchor = anchor::Bottom, .color = kAliasColor}, "", 33);
-    photoHolder = add<Sprite>({.at = {0, 70}, .anchor = anchor::BottomLeft});
+    aliasLabel = add<Label>({.at = kAliasPosition, .anchor = anchor::kBottom, .color = kAliasColor}, "", 33);
+    photoHolder = add<Sprite>({.at = {0, 70}, .anchor = anchor::kBottomLeft});
 
     cardBack = add<Sprite>({.at = {53, 18}, .visible = false}, cardSheetFrame("room_cardback.png"));
     ZQNodeHelper::scaleNodeToSize(cardBack, {30, 45});
-    unitsDigit = add<Sprite>({.at = {110, 0}, .anchor = anchor::BottomLeft});
-    tensDigit = add<Sprite>({.at = {80, 0}, .anchor = anchor::BottomLeft});
+    unitsDigit = add<Sprite>({.at = {110, 0}, .anchor = anchor::kBottomLeft});
+    tensDigit = add<Sprite>({.at = {80, 0}, .anchor = anchor::kBottomLeft});
 
-    landlordMark = add<Sprite>({.at = {0, 145}, .anchor = anchor::BottomLeft, .visible = false},
+    landlordMark = add<Sprite>({.at = {0, 145}, .anchor = anchor::kBottomLeft, .visible = false},
                                "room_hud_landlord.png");
 
     const auto addTag = [this](const char* picture) { return add<Sprite>({.visible = false}, picture); };
@@ -54,7 +54,8 @@ void RoomPlayerHUD::initNodes() {
     passTag = addTag("room_hud_nothand.png");
 
     goldIcon = add<Sprite>({.at = {53, 65}, .scale = 0.6f}, "gold_coin.png");
-    goldLabel = add<Label>({.at = {85, 65}, .anchor = anchor::Left, .color = colors::Yellow}, "test1010", 40);
+    goldLabel =
+        add<Label>({.at = {85, 65}, .anchor = anchor::kLeft, .color = colors::kYellow}, "test1010", 40);
 }
 
 void RoomPlayerHUD::setAlias(std::string_view alias) {
@@ -105,7 +106,7 @@ void RoomPlayerHUD::setPhoto(Sprite* sprite) {
 void RoomPlayerHUD::replacePhoto(Sprite* sprite) {
     photoHolder->removeChildByTag(kPhotoMenuTag);
     photoButton = CustomUIHelper::maskedMenuItemSprite(sprite, Point());
-    photoButton->setAnchor(anchor::Center);
+    photoButton->setAnchor(anchor::kCenter);
     photoHolder->add<Menu>({.at = {90, 90}, .z = -1, .tag = kPhotoMenuTag}, photoButton);
 }
 
@@ -133,6 +134,6 @@ void RoomPlayerHUD::replaceTag(Sprite* tag) {
     hideAction();
     currentTag = tag;
     tag->place({.at = localLayout ? kLocalTagPosition : kOtherTagPosition,
-                .anchor = anchor::BottomLeft,
+                .anchor = anchor::kBottomLeft,
                 .visible = true});
 }

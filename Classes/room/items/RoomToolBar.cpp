@@ -23,7 +23,7 @@ RoomToolBar::RoomToolBar() {
 }
 
 void RoomToolBar::initNodes() {
-    background = add<Sprite>({.anchor = anchor::BottomLeft}, "room_toolbar2.png");
+    background = add<Sprite>({.anchor = anchor::kBottomLeft}, "room_toolbar2.png");
     setContentSize(background->contentSize());
     for (std::size_t slot = 0; slot < kCardSlots.size(); ++slot)
         placeCard(background->add<Sprite>({}, cardSheetFrame("room_cardback.png")), slot);
@@ -41,7 +41,7 @@ void RoomToolBar::initNodes() {
 
 void RoomToolBar::placeCard(Node* card, std::size_t slot) const {
     ZQNodeHelper::scaleNodeToSize(card, kCardSize);
-    card->place({.at = contentSize().at(kCardSlots[slot], 0.5f), .anchor = anchor::Center});
+    card->place({.at = contentSize().at(kCardSlots[slot], 0.5f), .anchor = anchor::kCenter});
 }
 
 void RoomToolBar::setThreeCard(const CardList& cards) {

@@ -56,12 +56,12 @@ RoomPlayerHUD* RoomScene::BaseLayer::createSeatDisplay(int seat) {
 }
 
 void RoomScene::BaseLayer::initNodes() {
-    ZQNodeHelper::scaleNodeToSize(add<Sprite>({.anchor = anchor::BottomLeft}, "room_bg2.jpg"), windowSize());
+    ZQNodeHelper::scaleNodeToSize(add<Sprite>({.anchor = anchor::kBottomLeft}, "room_bg2.jpg"), windowSize());
 
     for (int seat = 0; Ref<RoomPlayerHUD> & player : players)
         player = createSeatDisplay(seat++);
 
-    toolBar = add<RoomToolBar>({.at = windowSize().at(0.5f, 1), .anchor = anchor::Top});
+    toolBar = add<RoomToolBar>({.at = windowSize().at(0.5f, 1), .anchor = anchor::kTop});
     toolBar->setDelegate(this);
 
     add<Label>({.at = {280, kStakeY}}, "底数:", kCaptionSize);

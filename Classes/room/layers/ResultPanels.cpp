@@ -3,7 +3,7 @@
 #include "common/UserData.h"
 #include "engine/scene/Director.h"
 #include "framework/widgets/CustomUIHelper.h"
-#include "room/items/FittedText.h"
+#include "framework/widgets/FittedText.h"
 #include "room/items/RoomPlayerHUD.h"
 #include "room/layers/UserInfomationInGameLayer.h"
 #include "room/online/ThreeRoomLogic.h"
@@ -22,24 +22,24 @@ struct Column {
     float maxWidth;
 };
 constexpr Column kFactors{0.23f, 30, kBlue, 95};
-constexpr Column kNames{0.53f, 22, colors::Yellow, 280};
-constexpr Column kChanges{0.49f, 25, colors::Yellow, 112};
+constexpr Column kNames{0.53f, 22, colors::kYellow, 280};
+constexpr Column kChanges{0.49f, 25, colors::kYellow, 112};
 constexpr Column kTotals{0.767f, 20, kBlue, 118};
 
 struct Line {
     float y; // as a fraction of the panel's height
     float shift = 0;
-    Point anchor = anchor::BottomLeft;
+    Point anchor = anchor::kBottomLeft;
 };
 constexpr Line kBaseLine{0.68f, -10};
 constexpr Line kMultiplierLine{0.5f};
 constexpr Line kSpringLine{0.354f, 3};
-constexpr Line kDoublingLine{0.29f, 0, anchor::Left};
-constexpr Line kCommissionLine{0.15f, 12, anchor::Left};
+constexpr Line kDoublingLine{0.29f, 0, anchor::kLeft};
+constexpr Line kCommissionLine{0.15f, 12, anchor::kLeft};
 constexpr PerSeat<Line> kNameLines{{{0.68f}, {0.46f}, {0.25f}}};
 constexpr PerSeat<Line> kChangeLines{{{0.56f, -1}, {0.335f, -2}, {0.124f, -3}}};
 constexpr PerSeat<Line> kTotalLines{
-    {{0.587f, 0, anchor::Left}, {0.361f, 0, anchor::Left}, {0.153f, 0, anchor::Left}}};
+    {{0.587f, 0, anchor::kLeft}, {0.361f, 0, anchor::kLeft}, {0.153f, 0, anchor::kLeft}}};
 
 void write(Node& panel, const Column& column, const Line& line, std::string_view text) {
     const Point at = panel.contentSize().at(column.x, line.y) + Point(0, line.shift);
@@ -61,7 +61,7 @@ void ResultPanel::setThisGameData(int multiple, int doubleCount, int baseScore) 
 }
 
 ResultPanel::ResultPanel(RoomScene* scene, Ending ending)
-    : scene(scene), background(add<Sprite>({.at = {windowSize().width / 2, 20}, .anchor = anchor::Bottom},
+    : scene(scene), background(add<Sprite>({.at = {windowSize().width / 2, 20}, .anchor = anchor::kBottom},
                                            "room_result_bg3.png")),
       touchBlocker(ZQTouchBlocker::create()) {
     if (ending == Ending::PlayedOut)

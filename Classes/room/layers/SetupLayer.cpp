@@ -48,7 +48,7 @@ void RoomScene::SetupLayer::initNode() {
     touchBlocker->addTouchable(menu);
 
     place({.at = windowSize().center() - kPanelCenter * kPanelScale,
-           .anchor = anchor::BottomLeft,
+           .anchor = anchor::kBottomLeft,
            .scale = kPanelScale});
 }
 

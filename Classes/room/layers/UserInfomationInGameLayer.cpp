@@ -2,7 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "framework/ZQTouchBlocker.h"
-#include "room/items/FittedText.h"
+#include "framework/widgets/FittedText.h"
 
 using namespace engine;
 
@@ -44,14 +44,14 @@ void RoomScene::UserInfomationInGameLayer::initNode() {
     auto* tabMenu = background->add<Menu>({.at = {0, 0}});
     for (const int seat : kAllSeats) {
         const Point shift{kTabWidth * static_cast<float>(seat), 0};
-        tabItems[seat] = tabMenu->addChild(createTab(seat),
-                                           {.at = onCard(kFirstTabAt + shift), .anchor = anchor::BottomLeft});
-        nameLabels[seat] = addLabel(background, kNameSize, kFirstNameAt + shift, colors::White);
+        tabItems[seat] = tabMenu->addChild(
+            createTab(seat), {.at = onCard(kFirstTabAt + shift), .anchor = anchor::kBottomLeft});
+        nameLabels[seat] = addLabel(background, kNameSize, kFirstNameAt + shift, colors::kWhite);
 
         tabLayers[seat] = create<Layer>();
-        sexLabels[seat] = addLabel(tabLayers[seat], kValueSize, kSexAt, colors::White);
+        sexLabels[seat] = addLabel(tabLayers[seat], kValueSize, kSexAt, colors::kWhite);
         goldLabels[seat] = addLabel(tabLayers[seat], kValueSize, kGoldAt, kGoldColor);
-        levelLabels[seat] = addLabel(tabLayers[seat], kValueSize, kLevelAt, colors::Yellow);
+        levelLabels[seat] = addLabel(tabLayers[seat], kValueSize, kLevelAt, colors::kYellow);
     }
     tabMultiplex =
         background->add<LayerMultiplex>({}, std::vector<Node*>(tabLayers.begin(), tabLayers.end()));
@@ -72,7 +72,7 @@ MenuItem* RoomScene::UserInfomationInGameLayer::createTab(int seat) {
 }
 
 Label* RoomScene::UserInfomationInGameLayer::addLabel(Node* parent, float size, Point at, Color color) const {
-    return parent->add<Label>({.at = onCard(at), .anchor = anchor::Left, .color = color}, "", size);
+    return parent->add<Label>({.at = onCard(at), .anchor = anchor::kLeft, .color = color}, "", size);
 }
 
 Point RoomScene::UserInfomationInGameLayer::onCard(Point point) const {
@@ -103,7 +103,7 @@ void RoomScene::UserInfomationInGameLayer::deleteUserDataForIdx(int seat) {
 }
 
 void RoomScene::UserInfomationInGameLayer::setUserSex(bool male, int seat) {
-    addLabel(tabLayers.at(seat), kValueSize, kSexAt, colors::White)->setText(male ? "男" : "女");
+    addLabel(tabLayers.at(seat), kValueSize, kSexAt, colors::kWhite)->setText(male ? "男" : "女");
 }
 
 void RoomScene::UserInfomationInGameLayer::setUserPhoto(bool, int seat) {

@@ -89,7 +89,6 @@ private:
 
     static constexpr int kBidSeconds = 10;
     static constexpr int kPlaySeconds = 30;
-    static constexpr int kPassesBeforeLead = 2;
 
     // Messages and what all phases share: ThreeRoomLogic.cpp
     static std::span<const Route> routes();
@@ -151,7 +150,7 @@ private:
     // ThreeRoomLogicPlay.cpp
     void RepUserPlayerId(const SUserPlayCardRpy& verdict);
     void RepOtherPlayerAction(const SPlayerActionRpy& move);
-    bool isLeading() const { return passCount >= kPassesBeforeLead; }
+    bool isLeading() const { return passCount >= kPassesToLead; }
     CardList cardsToBeat() const { return isLeading() ? CardList() : lastPlay; }
     void beginTurn(SeatIndex seat);
     void handCardTouch(engine::MenuItem* sender);
@@ -219,7 +218,7 @@ private:
     // The own move on which the verdict is still out.
     protocol::Action ownAction = protocol::NoAction;
     CardList ownPlay;
-    int passCount = kPassesBeforeLead;
+    int passCount = kPassesToLead;
     int doublings = 0; // bombs and rockets
     PromptCursor hintCursor;
 

@@ -3,11 +3,11 @@
 #include "cards/CardLists.h"
 #include "common/RoomCardSound.h"
 #include "framework/ZQNodeHelper.h"
+#include "room/Requests.h"
 #include "room/items/RoomPlayerHUD.h"
 #include "room/layers/BaseLayer.h"
 #include "room/layers/CardLayer.h"
 #include "room/layers/ResultPanels.h"
-#include "room/online/Requests.h"
 #include "room/online/TimeOutInGame.h"
 
 #include <bit>

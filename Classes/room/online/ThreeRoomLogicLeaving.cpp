@@ -3,11 +3,11 @@
 #include "engine/scene/Director.h"
 #include "framework/ZQTouchBlocker.h"
 #include "framework/widgets/CustomUIHelper.h"
+#include "room/Requests.h"
 #include "room/items/RoomPlayerHUD.h"
 #include "room/layers/BaseLayer.h"
 #include "room/layers/ResultPanels.h"
 #include "room/layers/UserInfomationInGameLayer.h"
-#include "room/online/Requests.h"
 #include "room/online/Stakes.h"
 #include "room/online/TimeOutInGame.h"
 
@@ -47,7 +47,7 @@ void ThreeRoomLogic::createQuitLayer() {
     const auto addButton = [&](const char* picture, Point place, auto handler) {
         MenuItem* button = CustomUIHelper::maskedMenuItemSprite(picture, place);
         button->setHandler(bindWeak(this, handler));
-        menu->addChild(button, {.anchor = anchor::Center, .scale = kQuitButtonScale});
+        menu->addChild(button, {.anchor = anchor::kCenter, .scale = kQuitButtonScale});
     };
     addButton("continue.png", kContinuePlace, &ThreeRoomLogic::onContinueTouched);
     addButton("leave.png", kLeavePlace, &ThreeRoomLogic::onQuitTouched);

@@ -3,10 +3,10 @@
 #include "cards/CardLists.h"
 #include "cards/FollowCheck.h"
 #include "common/RoomCardSound.h"
+#include "room/Requests.h"
 #include "room/items/RoomPlayerHUD.h"
 #include "room/layers/BaseLayer.h"
 #include "room/layers/CardLayer.h"
-#include "room/online/Requests.h"
 #include "room/online/TimeOutInGame.h"
 
 using namespace engine;
@@ -66,12 +66,7 @@ void ThreeRoomLogic::handCardTouch(MenuItem* sender) {
 void ThreeRoomLogic::onPromptTouchInLogic() {
     if (!ownTurn)
         return;
-    RoomScene::CardLayer* hand = scene->cardLayer;
-    hand->unselectAllCards();
-    const std::vector<CardList> hints = cardAuto.JudgeCanBe(hand->getAllCards(true), cardsToBeat());
-    if (!hints.empty())
-        hand->selectCards(hintCursor.next(hints));
-    else if (!isLeading())
+    if (!selectNextHint(hintCursor, cardsToBeat()) && !isLeading())
         sendMove({});
 }
 

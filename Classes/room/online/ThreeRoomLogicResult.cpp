@@ -29,7 +29,7 @@ void ThreeRoomLogic::RepTheGameOver(const SGameOver& result) {
 void ThreeRoomLogic::endGame() {
     inGame = playPhase = ownTurn = false;
     ownAction = protocol::NoAction;
-    passCount = kPassesBeforeLead;
+    passCount = kPassesToLead;
     closeBidding();
     hideQuitLayer();
 }

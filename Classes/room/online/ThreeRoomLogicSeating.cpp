@@ -3,10 +3,10 @@
 #include "common/LevelTitles.h"
 #include "common/UserData.h"
 #include "framework/ZQNodeHelper.h"
+#include "room/Requests.h"
 #include "room/items/RoomPlayerHUD.h"
 #include "room/layers/BaseLayer.h"
 #include "room/layers/UserInfomationInGameLayer.h"
-#include "room/online/Requests.h"
 #include "room/online/TimeOutInGame.h"
 
 using namespace engine;
@@ -39,8 +39,7 @@ void ThreeRoomLogic::NewPlayer() {
     showSeat(OwnSeat, ownRecord().uname());
     setUserInfomationInGame();
 
-    CInRoom request;
-    request.set_bid(signInId());
+    auto request = signedRequest<CInRoom>();
     request.set_iroomnum(roomIndex);
     ZQProtoCallWithRpy::call(ZQProtoCallWithRpy::kNoTimeout, request, MsgType::STableReply,
                              bindWeak(this, &ThreeRoomLogic::RepTableReply));

@@ -19,8 +19,8 @@ TimeOutInGame* TimeOutInGame::create(int seconds, bool countUp) {
 }
 
 void TimeOutInGame::initTime(int seconds, bool up) {
-    face = add<Sprite>({.anchor = anchor::BottomLeft}, "room_clock.png");
-    label = face->add<Label>({.at = face->contentSize().at(0.5f, 0.5f) + kDialShift, .color = colors::Black},
+    face = add<Sprite>({.anchor = anchor::kBottomLeft}, "room_clock.png");
+    label = face->add<Label>({.at = face->contentSize().at(0.5f, 0.5f) + kDialShift, .color = colors::kBlack},
                              kStoppedText, kFontSize);
     nowTime = beginTime = seconds;
     countUp = up;

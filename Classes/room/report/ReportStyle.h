@@ -8,7 +8,7 @@ namespace report {
 // The report places its texts by their top-left corner.
 inline engine::Label* addText(engine::Node* parent, std::string_view text, float size, engine::Point at,
                               engine::Color color) {
-    return parent->add<engine::Label>({.at = at, .anchor = engine::anchor::TopLeft, .color = color}, text,
+    return parent->add<engine::Label>({.at = at, .anchor = engine::anchor::kTopLeft, .color = color}, text,
                                       size);
 }
 

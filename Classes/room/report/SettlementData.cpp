@@ -16,10 +16,10 @@ SettlementData::SettlementData(const Sprite* portrait, std::string_view name, in
 
     photo = add<Sprite>({.at = {100, 120}}, portrait->texture());
     ZQNodeHelper::scaleNodeToSize(photo, {150, 150});
-    nameLabel = report::addText(this, name, 30, {70, 260}, colors::White);
+    nameLabel = report::addText(this, name, 30, {70, 260}, colors::kWhite);
 
     const auto addNumber = [this](int number, float y) {
-        return report::addText(this, std::to_string(number), 25, {550, y}, colors::Blue);
+        return report::addText(this, std::to_string(number), 25, {550, y}, colors::kBlue);
     };
     winsLabel = addNumber(wins, 165);
     lossesLabel = addNumber(losses, 115);

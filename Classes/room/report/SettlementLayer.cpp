@@ -38,7 +38,7 @@ constexpr Caption kCaptions[] = {
 
 SettlementLayer::SettlementLayer() {
     place({.at = windowSize().center() - kReportCenter * kReportScale,
-           .anchor = anchor::BottomLeft,
+           .anchor = anchor::kBottomLeft,
            .scale = kReportScale});
     add<Sprite>({.at = kReportCenter}, "match_report_bg.png");
     addCaptions();
@@ -47,7 +47,7 @@ SettlementLayer::SettlementLayer() {
 
 void SettlementLayer::addCaptions() {
     add<Label>({.at = {960, 920}}, "战报", 70);
-    report::addText(this, "积分:", 35, {630, 630}, colors::White);
+    report::addText(this, "积分:", 35, {630, 630}, colors::kWhite);
     for (const auto& [text, size, at] : kCaptions)
         report::addText(this, text, size, at, kCaptionColor);
 }
@@ -64,7 +64,7 @@ void SettlementLayer::addSamplePlayers() {
 
     firstRow =
         SettlementData::create(create<Sprite>("room_photo_landlordfemale.png"), "牌友乙", 1, 2, 3, true);
-    addChild(firstRow, {.at = {1000, 860}, .anchor = anchor::TopLeft});
+    addChild(firstRow, {.at = {1000, 860}, .anchor = anchor::kTopLeft});
     secondRow = SettlementData::create(create<Sprite>("playerinfo_nickname.png"), "牌友丙", 3, 2, 1, false);
-    addChild(secondRow, {.at = {1000, 510}, .anchor = anchor::TopLeft});
+    addChild(secondRow, {.at = {1000, 510}, .anchor = anchor::kTopLeft});
 }

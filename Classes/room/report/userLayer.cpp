@@ -8,11 +8,11 @@ using namespace engine;
 SettlementLayer::userLayer::userLayer() {
     headSprite = add<Sprite>({.at = {500, 710}});
     resultSprite = add<Sprite>({.at = {800, 750}});
-    nameLabel = report::addText(this, "", 35, {630, 680}, colors::White);
+    nameLabel = report::addText(this, "", 35, {630, 680}, colors::kWhite);
     bigIntegralLabel = report::addText(this, "", 35, {900, 630}, {255, 199, 0});
-    winNumberLabel = report::addText(this, "", 30, {900, 440}, colors::Blue);
-    loseNumberLabel = report::addText(this, "", 30, {900, 340}, colors::Blue);
-    integralLabel = report::addText(this, "", 30, {900, 240}, colors::Blue);
+    winNumberLabel = report::addText(this, "", 30, {900, 440}, colors::kBlue);
+    loseNumberLabel = report::addText(this, "", 30, {900, 340}, colors::kBlue);
+    integralLabel = report::addText(this, "", 30, {900, 240}, colors::kBlue);
 }
 
 void SettlementLayer::userLayer::setUserHead(Texture* picture) {

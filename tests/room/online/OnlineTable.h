@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/UserData.h"
-#include "room/LobbyAccess.h"
+#include "room/Requests.h"
 #include "room/online/ThreeRoomLogic.h"
 #include "server/ZQProtoCall.h"
 #include "support/TableFixture.h"
@@ -31,11 +31,7 @@ public:
     }
 
     // A round trip, after which both ends have handled all that the other sent before. No game time passes.
-    void sync() {
-        CNotice request;
-        request.set_bid(signInId());
-        ask<SNotice>(request, MsgType::SNotice);
-    }
+    void sync() { ask<SNotice>(signedRequest<CNotice>(), MsgType::SNotice); }
 
     void pressWhenShown(std::string_view button) {
         ASSERT_TRUE(stage.advanceUntil([&] { return player.canPress(button); }, 5)) << button;

@@ -27,8 +27,7 @@ protected:
         UserData::datashared()->setUserInformation(reply.userinfo());
         UserData::datashared()->SetLoged(true);
 
-        CInHall rooms;
-        rooms.set_bid(signInId());
+        auto rooms = signedRequest<CInHall>();
         room = ask<STableToGet>(rooms, MsgType::STableToGet).rooms(0);
         sitDown();
     }
