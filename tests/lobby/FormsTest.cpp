@@ -2,10 +2,14 @@
 
 #include "common/UserData.h"
 #include "framework/widgets/ZQSimpleTextField.h"
+#include "server/ZQServerProxy.h"
 
 using namespace engine;
 
 namespace {
+
+constexpr std::string_view kMailSent =
+    "操作成功，确认邮件将在稍后送达.如果输入邮箱与预留邮箱不同,将无法收到邮件";
 
 class Forms : public LobbyFixture {
 protected:
@@ -96,7 +100,7 @@ TEST_F(Forms, RetrievalConnectsSendsTheFieldsAndClosesOnlyOnSuccess) {
 
     answerWith(1);
     game.tapPicture("next_action_1.png");
-    closeDialog("操作成功，确认邮件将在稍后送达.如果输入邮箱与预留邮箱不同,将无法收到邮件");
+    closeDialog(kMailSent);
     EXPECT_EQ(game.sceneName(), support::Game::kBlankScene);
 
     const auto sent = requests<CFindPassWord>();
@@ -121,6 +125,24 @@ TEST_F(Forms, RetrievalReportsAnAbsentOrSilentServer) {
     game.advance(0.2f);
     EXPECT_TRUE(shows("服务器连接超时！"));
     EXPECT_FALSE(ProgressScene::shown());
+}
+
+TEST_F(Forms, TheHallSignsInOnAConnectionThatRetrievalMade) {
+    reachHall();
+    game.open(SceneNames::kRetrievePassWord);
+    peer.close();
+    ASSERT_TRUE(game.waitUntil([] { return !ZQServerProxy::shared()->isConnected(); }));
+    answerWith(1);
+    peer.ignore<CInHall>();
+    game.tapPicture("next_action_1.png");
+    closeDialog(kMailSent);
+
+    roundTrip();
+    game.advance(10.2f);
+    peer.answer<CInHall>(LobbyPeer::rooms());
+    closeDialog("网络连接中断！");
+    EXPECT_TRUE(game.waitUntil([this] { return roomsAreShown(); }));
+    EXPECT_EQ(requests<CLoginRequest>().size(), 2u);
 }
 
 } // namespace

@@ -140,8 +140,12 @@ void HallScene::reportInterruption() {
 
 void HallScene::onNetworkInterruption(Object*, bool) {
     interruptionDialog = {};
-    if (ZQServerProxy::shared()->isConnected())
+    if (ZQServerProxy::shared()->isConnected()) {
+        // Another page may have connected without signing in, and then the server answers nothing.
+        if (!UserData::datashared()->GetLoged())
+            autoLogin();
         return;
+    }
     connectToServer({this, kConnectingCaption}, [this](ZQNetError* error) {
         if (error)
             reportInterruption();

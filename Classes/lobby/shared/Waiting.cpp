@@ -37,7 +37,8 @@ auto beginWait(const Wait& wait, std::function<void(Outcome...)> handler) {
 } // namespace
 
 void connectToServer(const Wait& wait, std::function<void(ZQNetError*)> handler) {
-    const UserData* user = UserData::datashared();
+    UserData* user = UserData::datashared();
+    user->SetLoged(false);
     ZQServerProxy::shared()->connect(user->serverAddress.c_str(),
                                      static_cast<std::uint16_t>(user->serverPort),
                                      beginWait(wait, std::move(handler)));

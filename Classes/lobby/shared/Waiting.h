@@ -18,7 +18,8 @@ struct Wait {
     float timeout = 0;
 };
 
-// Connects to the server that UserData names. The handler gets null on success.
+// Connects to the server that UserData names; nobody is signed in on a new connection. The handler gets null
+// on success.
 void connectToServer(const Wait& wait, std::function<void(ZQNetError*)> handler);
 
 // The handler gets an error or the reply, which is valid only during the call.
