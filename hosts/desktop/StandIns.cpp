@@ -26,9 +26,8 @@ void StandIns::rename(const std::string& nickname) const {
 }
 
 void StandIns::earn() const {
-    std::optional<int> coins;
-    if (!changeAccount("赚金币",
-                       [&] { return (coins = _server->grantPracticeCoins(_identity)).has_value(); }))
+    const auto coins = credit("赚金币", [&] { return _server->grantPracticeCoins(_identity); });
+    if (!coins)
         return;
     tell(engine::format("已领取 %d 练习金币", *coins));
     // The hall reads the flag on entering the stage, as it does when the phone app's page closes. Without
@@ -37,13 +36,22 @@ void StandIns::earn() const {
 }
 
 void StandIns::buy(float yuan) const {
-    std::optional<int> coins;
-    if (changeAccount("购买", [&] { return (coins = _server->creditGoods(_identity, yuan)).has_value(); }))
+    if (const auto coins = credit("购买", [&] { return _server->creditGoods(_identity, yuan); }))
         tell(engine::format("%d 练习金币已到账\n没有收取任何费用", *coins));
 }
 
 void StandIns::decline(const std::string& service) {
     tell("这里暂不提供" + service);
+}
+
+std::optional<int> StandIns::credit(const std::string& service,
+                                    const std::function<std::optional<int>()>& grant) const {
+    std::optional<int> coins;
+    changeAccount(service, [&] {
+        coins = grant();
+        return coins.has_value();
+    });
+    return coins;
 }
 
 bool StandIns::changeAccount(const std::string& service, const std::function<bool()>& change) const {

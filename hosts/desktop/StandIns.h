@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace practice {
@@ -25,6 +26,9 @@ public:
 private:
     // Sets the refresh flag and gives true if the change says that it was made; otherwise tells the player.
     bool changeAccount(const std::string& service, const std::function<bool()>& change) const;
+    // Likewise for a change that gives the coins which it has added.
+    std::optional<int> credit(const std::string& service,
+                              const std::function<std::optional<int>()>& grant) const;
 
     practice::PracticeServer* _server;
     std::string _identity;

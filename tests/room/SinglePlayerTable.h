@@ -37,21 +37,12 @@ protected:
 
     void openAsLandlord(const Deal& deal) {
         open(deal);
-        bid(support::buttons::kThreePoints);
+        pressWhenShown(support::buttons::kThreePoints);
         waitForOwnTurn();
-    }
-
-    void bid(std::string_view button) {
-        ASSERT_TRUE(stage.advanceUntil([&] { return player.canPress(button); }));
-        player.press(button);
     }
 
     void waitForOwnTurn() {
         ASSERT_TRUE(stage.advanceUntil([this] { return player.isOwnTurn(); }));
-    }
-
-    void waitForResult() {
-        ASSERT_TRUE(stage.advanceUntil([this] { return player.seesResult(); }));
     }
 
     void leave() {

@@ -128,7 +128,7 @@ TEST_F(SinglePlayer, HighestBidderBecomesLandlord) {
               .previous = kHandWorth[game.previousWorth],
               .firstBidder = game.first});
         if (!game.ownBid.empty())
-            bid(game.ownBid);
+            pressWhenShown(game.ownBid);
         ASSERT_TRUE(stage.advanceUntil([&] { return landlord() >= 0; }));
         EXPECT_EQ(landlord(), game.landlord);
         EXPECT_EQ(player.multiplier(), game.multiplier);

@@ -41,6 +41,15 @@ void TableFixture::waitForTable() {
     ASSERT_TRUE(stage.advanceUntil([this] { return table() && table()->handLayersReady; }));
 }
 
+void TableFixture::pressWhenShown(std::string_view button) {
+    ASSERT_TRUE(stage.advanceUntil([&] { return player.canPress(button); }, patience)) << button;
+    player.press(button);
+}
+
+void TableFixture::waitForResult() {
+    ASSERT_TRUE(stage.advanceUntil([this] { return player.seesResult(); }, patience));
+}
+
 bool TableFixture::waitForLobby() {
     return stage.advanceUntil([this] { return !table() && !Director::shared().isChangingScene(); }, 5);
 }

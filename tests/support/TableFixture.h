@@ -15,6 +15,9 @@ public:
     RoomScene* pushTable(int mode, int baseCoins = 0, float commission = 0, int roomIndex = 0);
     // Steps until the table takes touches and the back key.
     void waitForTable();
+    // Each fails the test when the patience runs out.
+    void pressWhenShown(std::string_view button);
+    void waitForResult();
     // Steps until the lobby is back; false if it does not come.
     bool waitForLobby();
 
@@ -22,6 +25,8 @@ public:
 
     Stage stage;
     TablePlayer player{stage};
+    // Seconds of the game's time.
+    float patience = 60;
 };
 
 } // namespace support

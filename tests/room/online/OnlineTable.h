@@ -13,6 +13,8 @@ class OnlineTable : public support::TableFixture {
 public:
     static constexpr int kBaseCoins = 20;
 
+    OnlineTable() { patience = 5; }
+
     void connect(std::uint16_t port) {
         ZQProtoDispatcher::shared()->startDispatch();
         ZQErrorDispatcher::shared()->startDispatch();
@@ -32,15 +34,6 @@ public:
 
     // A round trip, after which both ends have handled all that the other sent before. No game time passes.
     void sync() { ask<SNotice>(signedRequest<CNotice>(), MsgType::SNotice); }
-
-    void pressWhenShown(std::string_view button) {
-        ASSERT_TRUE(stage.advanceUntil([&] { return player.canPress(button); }, 5)) << button;
-        player.press(button);
-    }
-
-    void waitForResult() {
-        ASSERT_TRUE(stage.advanceUntil([this] { return player.seesResult(); }, 5));
-    }
 
     // Answers the dialog that shows this text.
     void confirm(std::string_view text) {
