@@ -184,6 +184,20 @@ TEST_F(Hall, ARoomListThatNeverComesIsReportedWithoutReconnecting) {
     EXPECT_THAT(requests<CLoginRequest>(), SizeIs(1));
 }
 
+TEST_F(Hall, ASignInThatOutlivesItsHallStillGivesTheId) {
+    reachHall();
+    peer.ignore<CLoginRequest>();
+    auto* hall = game.open<HallScene>(SceneNames::kHall);
+    hall->autoLogin();
+    ZQSceneManager::shared()->popSceneWithContext(nullptr);
+
+    SLoginReply reply = LobbyPeer::signInReply();
+    reply.set_bid(LobbyPeer::kSignInId + 1);
+    peer.send(reply);
+    roundTrip();
+    EXPECT_EQ(LoginScene::Getbid(), LobbyPeer::kSignInId + 1);
+}
+
 TEST_F(Hall, EveryAnswerTriesAgainUntilTheServerIsBack) {
     reachHall();
     const Weak<Scene> hall = game.scene();

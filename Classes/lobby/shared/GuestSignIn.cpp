@@ -22,7 +22,11 @@ CLoginRequest guestRequest(Force force) {
     return request;
 }
 
-void store(const SLoginReply& reply) {
+// The server honours only the latest id, so it is stored even if the scene that asked is gone.
+void store(const MessageLite& message) {
+    const auto& reply = static_cast<const SLoginReply&>(message);
+    if (reply.ret() != SignedIn)
+        return;
     LoginScene::setBid(static_cast<int>(reply.bid()));
     UserData::datashared()->setUserInformation(reply.userinfo());
     UserData::datashared()->SetLoged(true);
@@ -35,11 +39,12 @@ void signInAsGuest(engine::Node* scene, Force force, std::function<void()> onSig
         if (!reply)
             return showMessage(scene, "登陆失败！");
         switch (reply->ret()) {
-        case SignedIn: store(*reply); return onSignedIn();
+        case SignedIn: return onSignedIn();
         case AccountAbnormal: return showMessage(scene, "账号异常！");
         case SignedInElsewhere: return showAlert(scene, "该账号已在其它地方登陆，请确认密码信息是否泄漏！");
         default: return;
         }
     };
-    askServer<SLoginReply>({scene, "正在登陆！"}, guestRequest(force), onReply);
+    askServer<SLoginReply>({.node = scene, .caption = "正在登陆！", .keep = store}, guestRequest(force),
+                           onReply);
 }

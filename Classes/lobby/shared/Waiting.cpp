@@ -46,5 +46,11 @@ void connectToServer(const Wait& wait, std::function<void(ZQNetError*)> handler)
 
 void askServer(const Wait& wait, const MessageLite& request, int replyType,
                ReplyHandler<MessageLite> handler) {
-    ZQProtoCallWithRpy::call(wait.timeout, request, replyType, beginWait(wait, std::move(handler)));
+    const auto endWait = beginWait(wait, std::move(handler));
+    ZQProtoCallWithRpy::call(wait.timeout, request, replyType,
+                             [keep = wait.keep, endWait](ZQNetError* error, const MessageLite* reply) {
+                                 if (reply && keep)
+                                     keep(*reply);
+                                 endWait(error, reply);
+                             });
 }

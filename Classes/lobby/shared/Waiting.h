@@ -16,6 +16,8 @@ struct Wait {
     const char* caption = nullptr;
     // Seconds to wait for a reply; 0 for no limit.
     float timeout = 0;
+    // Gets a reply first, whatever has become of the node.
+    void (*keep)(const MessageLite& reply) = nullptr;
 };
 
 // Connects to the server that UserData names; nobody is signed in on a new connection. The handler gets null
