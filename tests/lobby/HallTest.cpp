@@ -1,4 +1,5 @@
 #include "lobby/LobbyFixture.h"
+#include "lobby/hall/HallScene.h"
 
 #include "common/UserData.h"
 #include "engine/platform/AudioPlayer.h"
