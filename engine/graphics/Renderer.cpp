@@ -23,6 +23,9 @@ struct Texture::Upload {
 
 namespace {
 
+// How much of a frame may be spent waiting for pictures.
+constexpr std::chrono::milliseconds kDecodingPatience{4};
+
 SDL_BlendFactor toSdl(BlendFactor factor) {
     switch (factor) {
     case BlendFactor::Zero: return SDL_BLENDFACTOR_ZERO;
@@ -76,9 +79,30 @@ PixelSize Renderer::outputSize() const {
 }
 
 void Renderer::draw(const Canvas& canvas, Point corner) {
-    const auto quads = prepare(canvas);
+    draw(canvas.quads(), corner);
+}
+
+bool Renderer::drawWithoutWaiting(const Canvas& canvas, Point corner) {
+    const auto deadline = std::chrono::steady_clock::now() + kDecodingPatience;
+    const auto isLate = [&](const Quad& quad) {
+        const bool isBackdrop = quad.corners[1].x - quad.corners[0].x + 1 >= canvas.pixelSize().width;
+        return quad.texture && !isUploaded(*quad.texture) && !quad.texture->isReadyBy(deadline) &&
+               !isBackdrop;
+    };
+    if (std::ranges::none_of(canvas.quads(), isLate)) {
+        draw(canvas, corner);
+        return true;
+    }
+    std::vector<Quad> ready;
+    std::ranges::remove_copy_if(canvas.quads(), std::back_inserter(ready), isLate);
+    draw(ready, corner);
+    return false;
+}
+
+void Renderer::draw(std::span<const Quad> quads, Point corner) {
+    const auto prepared = prepare(quads);
     clear(nullptr, colors::kBlack);
-    submit(quads, corner);
+    submit(prepared, corner);
 }
 
 void Renderer::present() {
@@ -92,10 +116,10 @@ Image Renderer::readPixels() {
 }
 
 // Comes before any drawing, because making a texture may itself draw into another target.
-std::vector<Renderer::Prepared> Renderer::prepare(const Canvas& canvas) {
+std::vector<Renderer::Prepared> Renderer::prepare(std::span<const Quad> quads) {
     std::vector<Prepared> prepared;
-    prepared.reserve(canvas.quads().size());
-    for (const Quad& quad : canvas.quads()) {
+    prepared.reserve(quads.size());
+    for (const Quad& quad : quads) {
         SDL_Texture* texture = nullptr;
         bool opaque = quad.color.a == 255 && quad.blend == Blend{};
         if (quad.texture) {
@@ -110,8 +134,12 @@ std::vector<Renderer::Prepared> Renderer::prepare(const Canvas& canvas) {
     return prepared;
 }
 
+bool Renderer::isUploaded(const Texture& texture) {
+    return texture.upload_ && !texture.upload_->renderer.expired();
+}
+
 Texture::Upload& Renderer::upload(const Texture& texture) {
-    if (texture.upload_ && !texture.upload_->renderer.expired())
+    if (isUploaded(texture))
         return *texture.upload_;
     texture.upload_ = std::make_shared<Texture::Upload>();
     Texture::Upload& upload = *texture.upload_;
@@ -119,14 +147,14 @@ Texture::Upload& Renderer::upload(const Texture& texture) {
 
     TexturePointer pixels;
     if (const Canvas* recording = texture.recording()) {
-        const auto quads = prepare(*recording);
+        const auto quads = prepare(recording->quads());
         pixels = newTexture(recording->pixelSize(), SDL_TEXTUREACCESS_TARGET);
         if (pixels) {
             clear(pixels.get(), recording->background());
             submit(quads, {});
         }
     } else {
-        const Image image = texture.makeImage_();
+        const Image image = texture.takeImage();
         upload.opaque = image.isOpaque();
         pixels = newTexture(image.size(), SDL_TEXTUREACCESS_STATIC);
         if (pixels)

@@ -17,6 +17,9 @@ public:
 
     // Draws the canvas with its top-left corner at the given pixel, on black.
     void draw(const Canvas& canvas, Point corner);
+    // The same, but a large picture that is still being decoded is left out rather than waited for, unless it
+    // is as wide as the canvas. Says whether everything was drawn.
+    bool drawWithoutWaiting(const Canvas& canvas, Point corner);
     void present();
     // What has been drawn and not yet presented.
     Image readPixels();
@@ -31,7 +34,9 @@ private:
         SDL_BlendMode blendMode;
     };
 
-    std::vector<Prepared> prepare(const Canvas& canvas);
+    void draw(std::span<const Quad> quads, Point corner);
+    std::vector<Prepared> prepare(std::span<const Quad> quads);
+    static bool isUploaded(const Texture& texture);
     Texture::Upload& upload(const Texture& texture);
     SDL_Texture* reduced(Texture::Upload& upload, std::size_t halvings);
     TexturePointer newTexture(PixelSize size, SDL_TextureAccess access);

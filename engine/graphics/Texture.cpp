@@ -3,12 +3,20 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Monitor.h"
+#include "engine/platform/Sdl.h"
 #include "engine/platform/View.h"
 
+#include <future>
+
 namespace engine {
+
+struct Texture::Decoding : std::future<Image> {};
+
 namespace {
 
 constexpr PixelSize kPlaceholderSize{128, 128};
+// A file of fewer pixels is decoded in a millisecond or two.
+constexpr int kManyPixels = 400 * 400;
 
 Image placeholderImage() {
     constexpr int kSquare = 16;
@@ -45,6 +53,24 @@ Texture::Texture(const Canvas& canvas)
     : pixels_(canvas.pixelSize()), density_(canvas.density()), recording_(std::make_unique<Canvas>(canvas)) {}
 
 Texture::~Texture() = default;
+
+bool Texture::isReadyBy(std::chrono::steady_clock::time_point deadline) const {
+    if (name_.empty() || pixels_.width * pixels_.height < kManyPixels)
+        return true;
+    if (!decoding_) {
+        const auto decode = [makeImage = makeImage_] {
+            Image image = makeImage();
+            SDL_TLSCleanup(); // SDL does this only for the threads that it started.
+            return image;
+        };
+        decoding_.reset(new Decoding{std::async(std::launch::async, decode)});
+    }
+    return decoding_->wait_until(deadline) == std::future_status::ready;
+}
+
+Image Texture::takeImage() const {
+    return decoding_ ? std::exchange(decoding_, nullptr)->get() : makeImage_();
+}
 
 TextureCache& TextureCache::shared() {
     static auto& cache = *new TextureCache;

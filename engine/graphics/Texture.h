@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/graphics/Image.h"
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <string_view>
@@ -37,12 +38,19 @@ public:
 
 private:
     friend class Renderer;
+    struct Decoding;
     struct Upload;
+
+    // Whether takeImage() would be quick by that time. Asking starts the decoding of a large picture file on
+    // a thread of its own.
+    bool isReadyBy(std::chrono::steady_clock::time_point deadline) const;
+    Image takeImage() const;
 
     PixelSize pixels_;
     float density_;
     std::string name_;
     std::function<Image()> makeImage_;
+    mutable std::unique_ptr<Decoding> decoding_;
     std::unique_ptr<Canvas> recording_;
     mutable std::shared_ptr<Upload> upload_;
 };

@@ -26,7 +26,11 @@ bool notifyMonitor(const std::function<void(Monitor&)>& notice) {
 
 void reportMissingAsset(std::string_view kind, std::string_view name) {
     static auto& reported = *new std::set<std::string>;
-    if (reported.emplace(name).second)
+    const auto isNew = [&] {
+        const std::lock_guard lock(monitorMutex);
+        return reported.emplace(name).second;
+    };
+    if (isNew())
         log(LogPriority::Error, kEngineLogTag,
             "missing or unreadable " + std::string(kind) + ": " + std::string(name));
     notifyMonitor([&](Monitor& monitor) { monitor.onMissingAsset(name); });

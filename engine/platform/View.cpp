@@ -86,9 +86,9 @@ bool View::drawFrame() {
     Canvas canvas = record();
     if (shown_ && *shown_ == canvas)
         return false;
-    window_->renderer().draw(canvas, viewport().origin);
+    const bool whole = window_->renderer().drawWithoutWaiting(canvas, viewport().origin);
     window_->renderer().present();
-    shown_ = std::make_unique<Canvas>(std::move(canvas));
+    shown_ = whole ? std::make_unique<Canvas>(std::move(canvas)) : nullptr;
     return true;
 }
 

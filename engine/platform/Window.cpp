@@ -78,6 +78,9 @@ void pressBack() {
 Window::Window(View& view, Surface surface, const std::string& title, const std::string& iconFile)
     : view_(view), surface_(surface), window_(createWindow(surface, title, view.frameSize())),
       renderer_(window_.get()) {
+    // Black at once, as the first scene starts: until then the window would show what lay under it.
+    renderer_.draw(Canvas({}, 1), {});
+    renderer_.present();
     // The driver, like SDL's video, stays for the rest of the process: Mesa leaks when it is unloaded.
     SDL_GL_LoadLibrary(nullptr);
     const Size smallest = view.designSize() * 0.5f;

@@ -9,6 +9,7 @@
 #include "engine/scene/Transition.h"
 #include "engine/ui/ScrollView.h"
 
+#include <future>
 #include <thread>
 
 namespace {
@@ -197,6 +198,25 @@ TEST_F(DrawingTest, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
     EXPECT_TRUE(view.drawFrame());
     TextureCache::shared().reloadAll();
     EXPECT_TRUE(view.drawFrame());
+}
+
+TEST_F(DrawingTest, AStillFrameIsDrawnAgainUntilItsLargePictureIsDecoded) {
+    std::promise<void> mayFinish;
+    const PixelSize size{800, 800};
+    const auto decode = [&] {
+        mayFinish.get_future().wait();
+        return Image(size, kRed);
+    };
+    stage.show(create<Sprite>(create<Texture>(size, kPictureDensity, decode, "slow.png")),
+               {.at = {400, 240}});
+    View& view = View::shared();
+    view.open(Surface::OffScreen);
+    EXPECT_TRUE(view.drawFrame());
+    EXPECT_TRUE(view.drawFrame());
+
+    mayFinish.set_value();
+    EXPECT_TRUE(stage.waitUntil([&] { return !view.drawFrame(); }));
+    expectColors({{{400, 240}, kRed}});
 }
 
 TEST_F(DrawingTest, AMessageBoxFromAnyThreadCoversTheGameUntilDismissed) {

@@ -1,0 +1,121 @@
+// The real program in a real window, watched from outside: how fast it starts, and what it costs to keep
+// open.
+
+#include "support/WindowPlayer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+using namespace std::chrono_literals;
+using support::VirtualScreen;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void require(bool reached) {
+    if (!reached)
+        throw std::runtime_error("the awaited screen never came");
+}
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A screen on which the game has been run once, so that the guide is read and the system's caches are warm.
+class Desk {
+public:
+    Desk() {
+        Program game = screen.start(GAME_PROGRAM);
+        require(player.readGuide());
+        close(game);
+    }
+
+    // From starting the program until the condition holds.
+    double secondsUntil(const char* program, const std::function<bool()>& condition) const {
+        const auto start = Clock::now();
+        Program run = screen.start(program);
+        require(VirtualScreen::waitUntil(condition));
+        const double seconds = secondsSince(start);
+        close(run);
+        return seconds;
+    }
+
+    double secondsUntilFirstFrame(const char* program) const {
+        return secondsUntil(program, [this] { return !screen.isEmpty(); });
+    }
+
+    void awaitHall() const {
+        require(VirtualScreen::waitUntil([this] { return player.seesHall(); }));
+    }
+
+    void close(Program& program) const {
+        program.finish(SIGTERM);
+        require(VirtualScreen::waitUntil([this] { return screen.isEmpty(); }));
+    }
+
+    const VirtualScreen screen;
+    const support::WindowPlayer player{screen};
+};
+
+// Aim: 1.25 times the bare window or less. The two take turns, so that a busy machine slows both alike.
+void windowUp(benchmark::State& state) {
+    const Desk desk;
+    double total = 0;
+    double bareTotal = 0;
+    for (auto _ : state) {
+        const double seconds = desk.secondsUntilFirstFrame(GAME_PROGRAM);
+        state.SetIterationTime(seconds);
+        total += seconds;
+        bareTotal += desk.secondsUntilFirstFrame(BARE_WINDOW_PROGRAM);
+    }
+    state.counters["bare_ms"] = {bareTotal * 1000, benchmark::Counter::kAvgIterations};
+    state.counters["times_bare"] = total / bareTotal;
+}
+BENCHMARK(windowUp)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// Aim: 1200 ms or less, of which 600 are transitions.
+void roomsShown(benchmark::State& state) {
+    const Desk desk;
+    for (auto _ : state)
+        state.SetIterationTime(desk.secondsUntil(GAME_PROGRAM, [&] { return desk.player.seesHall(); }));
+}
+BENCHMARK(roomsShown)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Aim: 3% of a core or less, with the music playing.
+void idleHall(benchmark::State& state) {
+    const Desk desk;
+    const Program game = desk.screen.start(GAME_PROGRAM);
+    desk.awaitHall();
+    std::this_thread::sleep_for(1s);
+
+    const auto start = Clock::now();
+    const double cpuAtStart = game.cpuSeconds();
+    for (auto _ : state)
+        std::this_thread::sleep_for(1s);
+    state.counters["core_percent"] = 100 * (game.cpuSeconds() - cpuAtStart) / secondsSince(start);
+}
+BENCHMARK(idleHall)->Iterations(5)->Unit(benchmark::kSecond);
+
+// Aim: 150 MiB or less with Mesa's software OpenGL. This is the most ever resident from launch to a dealt
+// hand.
+void memoryAtTheTable(benchmark::State& state) {
+    const Desk desk;
+    for (auto _ : state) {
+        Program game = desk.screen.start(GAME_PROGRAM);
+        desk.awaitHall();
+        require(desk.player.enterFirstRoom() && desk.player.getReadyAndBeDealt());
+        state.counters["peak_MiB"] = game.peakMemoryMiB();
+        desk.close(game);
+
+        const Program bare = desk.screen.start(BARE_WINDOW_PROGRAM);
+        require(VirtualScreen::waitUntil([&] { return !desk.screen.isEmpty(); }));
+        state.counters["bare_MiB"] = bare.peakMemoryMiB();
+    }
+}
+BENCHMARK(memoryAtTheTable)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
