@@ -101,14 +101,17 @@ void idleHall(benchmark::State& state) {
 BENCHMARK(idleHall)->Iterations(5)->Unit(benchmark::kSecond);
 
 // Aim: 150 MiB or less with Mesa's software OpenGL. This is the most ever resident from launch to a dealt
-// hand.
+// hand, and on to the chat panel, whose sheet is the largest picture.
 void memoryAtTheTable(benchmark::State& state) {
     const Desk desk;
     for (auto _ : state) {
         Program game = desk.screen.start(GAME_PROGRAM);
         desk.awaitHall();
         require(desk.player.enterFirstRoom() && desk.player.getReadyAndBeDealt());
-        state.counters["peak_MiB"] = game.peakMemoryMiB();
+        state.counters["dealt_MiB"] = game.peakMemoryMiB();
+        require(desk.player.openChat());
+        std::this_thread::sleep_for(1s);
+        state.counters["chat_MiB"] = game.peakMemoryMiB();
         desk.close(game);
 
         const Program bare = desk.screen.start(BARE_WINDOW_PROGRAM);

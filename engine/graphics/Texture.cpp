@@ -6,6 +6,7 @@
 #include "engine/platform/Sdl.h"
 #include "engine/platform/View.h"
 
+#include <algorithm>
 #include <future>
 
 namespace engine {
@@ -86,6 +87,14 @@ Texture* TextureCache::texture(std::string_view file) {
 
 void TextureCache::removeUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->retainCount() == 1; });
+}
+
+void TextureCache::unloadAllBut(const Canvas& shown) {
+    for (const auto& entry : textures_) {
+        const auto showsIt = [&](const Quad& quad) { return quad.texture == entry.second; };
+        if (std::ranges::none_of(shown.quads(), showsIt))
+            entry.second->unload();
+    }
 }
 
 void TextureCache::reloadAll() {

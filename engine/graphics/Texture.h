@@ -64,6 +64,8 @@ public:
     Texture* texture(std::string_view file);
     // Forgets the textures that nothing else holds. The director does this after each scene change.
     void removeUnused();
+    // Frees the pixels of the textures that the canvas does not show, until they are next drawn.
+    void unloadAllBut(const Canvas& shown);
     // Has every texture fetch its pixels anew when it is next drawn.
     void reloadAll();
 

@@ -92,6 +92,11 @@ bool View::drawFrame() {
     return true;
 }
 
+void View::unloadHiddenPictures() const {
+    if (window_)
+        TextureCache::shared().unloadAllBut(record());
+}
+
 void View::invalidate() {
     shown_.reset();
 }

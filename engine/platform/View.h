@@ -54,6 +54,8 @@ public:
     void pumpEvents();
     // Draws the director's scene, unless it looks as it did the last time; says whether it drew.
     bool drawFrame();
+    // Frees the pixels of the pictures that are not on the screen, such as those of a covered scene.
+    void unloadHiddenPictures() const;
     // Has the next frame drawn even if nothing changed.
     void invalidate();
     // Draws the scene and reads the whole frame back. The window must be open.

@@ -104,6 +104,7 @@ void Director::advanceTransition(float seconds) {
 
     drainReleasePool();
     TextureCache::shared().removeUnused();
+    View::shared().unloadHiddenPictures();
 }
 
 void Director::retire(Ref<Scene> scene) {

@@ -6,6 +6,7 @@ namespace support {
 namespace {
 
 constexpr Point kBesideEverything{15, 240};
+constexpr Point kChat{536, 453};
 constexpr Point kLeaveTable{535, 178};
 constexpr Point kLeaveHall{495, 178};
 
@@ -23,6 +24,10 @@ bool WindowPlayer::enterFirstRoom() const {
 
 bool WindowPlayer::getReadyAndBeDealt() const {
     return VirtualScreen::waitUntil([this] { return seesWholeHand(); }, [this] { _screen.click(kReady); });
+}
+
+bool WindowPlayer::openChat() const {
+    return await(_chatTab, [this] { _screen.click(kChat); });
 }
 
 bool WindowPlayer::leaveTable() const {

@@ -15,6 +15,7 @@ public:
     bool readGuide() const;
     bool enterFirstRoom() const;
     bool getReadyAndBeDealt() const;
+    bool openChat() const;
     // Out of a running game, and back to the hall.
     bool leaveTable() const;
     bool quitFromHall() const;
@@ -32,6 +33,7 @@ private:
     const Sight _firstRoom{"room_level1.png", kFirstRoom};
     const Sight _dock{"hall_dock_userInfo.png", {400, 60}};
     const Sight _ready{"table_ready_button_bg.png", kReady, 0.7f};
+    const Sight _chatTab{"room_chat_btn_2.png", {391, 90}};
     const Sight _leavePanel{"room_quit_bg.png", kCenter};
 };
 
