@@ -24,7 +24,7 @@ struct Texture::Upload {
 namespace {
 
 // How much of a frame may be spent waiting for pictures.
-constexpr std::chrono::milliseconds kDecodingPatience{4};
+constexpr std::chrono::milliseconds kDecodingPatience{1};
 
 SDL_BlendFactor toSdl(BlendFactor factor) {
     switch (factor) {
