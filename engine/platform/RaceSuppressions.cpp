@@ -1,9 +1,9 @@
-// Linked into every program of a thread-sanitizer build.
+// Linked into every program of a thread-sanitizer build, where it replaces the runtime's weak definition.
 //
 // GLib, libsecret and Mesa are not instrumented and synchronise their own threads in ways that the sanitizer
 // cannot see. Only calls that these libraries themselves make are passed over: every access by our code is
 // checked.
-extern "C" [[gnu::weak]] const char* __tsan_default_suppressions() {
+extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:libglib-2.0.so\n"
            "called_from_lib:libgobject-2.0.so\n"
            "called_from_lib:libgio-2.0.so\n"
