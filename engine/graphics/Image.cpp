@@ -46,6 +46,9 @@ PixelSize readJpegSize(std::istream& in) {
 Image::Image(PixelSize size, Color fill) : size_(size), pixels_(index(0, size.height), fill) {}
 
 std::optional<Image> Image::load(const std::string& path) {
+    // Left to IMG_Load, the decoders would be set up by whichever threads came first, without a lock.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
     SurfacePointer surface(IMG_Load(path.c_str()));
     if (surface && SDL_ISPIXELFORMAT_INDEXED(surface->format->format))
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
