@@ -98,6 +98,7 @@ int ScriptedPeer::connectionCount() {
 
 void ScriptedPeer::setListening(bool listening) {
     const std::scoped_lock lock(_mutex);
+    acceptClients(); // Closing would reset a connection that still waits to be accepted.
     closeSocket(_listener);
     if (listening) {
         _listener = boundSocket(_port);
