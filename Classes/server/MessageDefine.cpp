@@ -24,7 +24,8 @@ MessagePtr MessageDefine::parseSerilized(const void* data, size_t size, uint32_t
     if (found == prototypeByType.end() || !std::in_range<int>(size))
         return nullptr;
     MessagePtr message(found->second->New());
-    if (!message->ParseFromArray(data, static_cast<int>(size)))
+    // The partial parse, because the full one writes its own line about a missing required field.
+    if (!message->ParsePartialFromArray(data, static_cast<int>(size)) || !message->IsInitialized())
         return nullptr;
     return message;
 }

@@ -9,6 +9,6 @@ public:
     static const ZQProtoParser* shared();
 
     // The messages of the whole packets at the start of the data, in order. A packet that yields no message
-    // raises the assertion box and is dropped.
+    // is logged and dropped.
     std::vector<MessagePtr> parseData(const char* data, unsigned len) const;
 };

@@ -167,11 +167,14 @@ TEST_F(LateNotices, AreShownAtTheNextOpeningEvenIfTheirListsDiffer) {
 
     SNotice notice = LobbyPeer::notices({"迟到"});
     notice.add_detailwordcount(0);
+    // Before it, a packet of the notices' type whose body is cut short.
+    peer.sendBytes(std::string("BF\x00\x0E\x11\x31\0\0\0\0\x0A\x05IT", 14));
     peer.send(notice);
     roundTrip();
     game.tapPicture("hall_dock_notice.png");
     EXPECT_TRUE(shows("迟到"));
-    EXPECT_THAT(game.takeMessageBoxes(), SizeIs(1));
+    EXPECT_THAT(game.takeLog(), testing::Contains(testing::Field(&support::LogLine::text,
+                                                                 testing::HasSubstr("dropped a packet"))));
 }
 
 } // namespace

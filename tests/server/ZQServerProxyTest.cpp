@@ -1,6 +1,8 @@
 #include "ConnectionFixture.h"
 #include "engine/scene/Director.h"
 
+#include <google/protobuf/stubs/logging.h>
+
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -52,14 +54,35 @@ TEST_F(ServerProxy, DeliversTheWholePacketsBeforeReportingABreak) {
     }
 }
 
-TEST_F(ServerProxy, DropsAPacketThatYieldsNoMessage) {
-    const std::string unknownType = "BF\x00\x0C\x11\x2A\0\0\0\0IT"s;
-    const std::string cutField = "BF\x00\x0D\x00\x20\0\0\0\0\x08IT"s;
-    peer.sendBytes(unknownType + cutField + packetOf(chat("next")));
-    EXPECT_THAT(awaitEvents(1), ElementsAre("next"));
-    const auto boxes = stage.takeMessageBoxes();
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_THAT(boxes[0].text, HasSubstr("function:parseData"));
+TEST_F(ServerProxy, DropsAPacketThatYieldsNoMessageWithOneLineAndReadsOn) {
+    std::vector<std::string> protobufLines;
+    static std::vector<std::string>* protobufLog;
+    protobufLog = &protobufLines;
+    const auto usualHandler =
+        google::protobuf::SetLogHandler([](google::protobuf::LogLevel, const char*, int,
+                                           const std::string& text) { protobufLog->push_back(text); });
+    const struct {
+        std::string packet;
+        const char* logged;
+    } undecodable[] = {
+        {"BF\x00\x0C\x11\x2A\0\0\0\0IT"s, "type 0x112A with a body of 0 bytes"},     // no class has the type
+        {"BF\x00\x0D\x00\x20\0\0\0\0\x08IT"s, "type 0x0020 with a body of 1 bytes"}, // a number cut short
+        {"BF\x00\x0E\x00\x20\0\0\0\0\x0A\x05IT"s, "type 0x0020 with a body of 2 bytes"}, // a text cut short
+        {"BF\x00\x0C\x11\x34\0\0\0\0IT"s, "type 0x1134 with a body of 0 bytes"}, // a required field unset
+        {"BF\x00\x0E\x00\x20\0\0\0\0\x0F\x00IT"s, "type 0x0020 with a body of 2 bytes"}, // no such wire type
+    };
+    for (const auto& [packet, logged] : undecodable) {
+        SCOPED_TRACE(logged);
+        peer.sendBytes(packet + packetOf(chat("next")));
+        EXPECT_THAT(awaitEvents(1), ElementsAre("next"));
+        const auto log = stage.takeLog();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].tag, "ZQLog");
+        EXPECT_THAT(log[0].text, HasSubstr("dropped a packet of " + std::string(logged)));
+        EXPECT_TRUE(proxy->isConnected());
+    }
+    google::protobuf::SetLogHandler(usualHandler);
+    EXPECT_THAT(protobufLines, IsEmpty());
 }
 
 TEST_F(ServerProxy, SendsWholePacketsInOrderThroughAFullSocket) {

@@ -84,7 +84,9 @@ void NoticePanel::buildPages(const SNotice& notice) {
     pages->setDirection(ScrollDirection::Horizontal);
     picture->add<Label>({.at = {420, 20}}, "左右滑动查看公告", kNoticeFontSize);
 
-    ZQAssert(notice.noticedetail_size() == notice.detailwordcount_size());
+    if (notice.noticedetail_size() != notice.detailwordcount_size())
+        ZQLog::warning("the notices hold %d pages but %d word counts", notice.noticedetail_size(),
+                       notice.detailwordcount_size());
     for (int page = 0; page < notice.noticedetail_size(); ++page) {
         auto* text = pages->content()->add<Label>({.at = {kNoticePage.at(static_cast<float>(page), 0).x, 100},
                                                    .anchor = anchor::kBottomLeft,
