@@ -6,6 +6,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/View.h"
 #include "framework/ZQCheck.h"
+#include "hosts/desktop/DataFolder.h"
 #include "hosts/desktop/DeviceIdentity.h"
 #include "hosts/desktop/StartScene.h"
 #include "practice_server/PracticeServer.h"
@@ -31,6 +32,7 @@ DesktopHost::DesktopHost(const Options& options) {
         engine::files::setDataDirectory(*options.dataDir);
         engine::Settings::shared().reload();
     }
+    prepareDataFolder(engine::files::dataDirectory());
     _deviceId = loadOrCreateDeviceId(engine::files::dataDirectory());
     if (options.server) {
         useServer(*options.server);

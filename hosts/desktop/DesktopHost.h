@@ -12,7 +12,7 @@ namespace desktop {
 class DesktopHost {
 public:
     // Points the game at the options' data folder and server, or at a practice server that it starts. Throws
-    // std::runtime_error when the identity or the accounts cannot be kept.
+    // std::runtime_error when the data folder, the identity or the accounts cannot be kept.
     explicit DesktopHost(const Options& options);
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;

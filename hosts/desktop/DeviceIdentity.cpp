@@ -1,10 +1,11 @@
 #include "hosts/desktop/DeviceIdentity.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <string_view>
 #include <system_error>
@@ -17,6 +18,8 @@ namespace fs = std::filesystem;
 constexpr const char* kFileName = "device-id";
 constexpr std::string_view kDigits = "0123456789abcdef";
 constexpr size_t kLength = 32;
+constexpr mode_t kPrivate = S_IRUSR | S_IWUSR;
+constexpr const char* kSpaces = " \t\n\v\f\r";
 
 std::string randomId() {
     std::random_device entropy;
@@ -43,24 +46,64 @@ void createPrivateFile(const fs::path& file, const std::string& content) {
         throw std::system_error(error, std::generic_category(), "cannot write " + file.string());
 }
 
+// The file itself and never what a link points to: setting the mode through a link would change another file.
+// Nor does it wait for a writer, as opening a pipe would.
+int openOwnFile(const fs::path& file) {
+    return open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+
+// The identity is the file's first word.
+std::string firstWord(int descriptor) {
+    std::string start(kLength + 4096, '\0');
+    size_t size = 0;
+    while (size < start.size()) {
+        const ssize_t got = read(descriptor, start.data() + size, start.size() - size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        size += static_cast<size_t>(got);
+    }
+    start.resize(size);
+    const size_t from = start.find_first_not_of(kSpaces);
+    return from == start.npos ? "" : start.substr(from, start.find_first_of(kSpaces, from) - from);
+}
+
+std::runtime_error damaged(const fs::path& file) {
+    return std::runtime_error(file.string() +
+                              " is damaged: restore it, or delete it to start as a new player");
+}
+
 } // namespace
 
 std::string loadOrCreateDeviceId(const fs::path& dataDir) {
     const fs::path file = dataDir / kFileName;
-    if (!fs::exists(file)) {
-        fs::create_directories(dataDir);
+    int descriptor = openOwnFile(file);
+    if (descriptor < 0 && errno == ENOENT) {
         createPrivateFile(file, randomId() + '\n');
+        descriptor = openOwnFile(file);
     }
-
-    std::string id;
-    if (fs::is_regular_file(file)) {
-        // A copy restored from a backup may have come back readable by everyone.
-        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-        std::ifstream(file) >> id;
-    }
-    if (id.size() != kLength || id.find_first_not_of(kDigits) != id.npos)
+    if (descriptor < 0 && errno == ELOOP)
         throw std::runtime_error(file.string() +
-                                 " is damaged: restore it, or delete it to start as a new player");
+                                 " is a symbolic link: put the file that it points to in its place");
+    if (descriptor < 0)
+        throw std::system_error(errno, std::generic_category(), "cannot read " + file.string());
+
+    struct stat status {};
+    const bool isFile = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    // A copy restored from a backup may have come back readable by everyone.
+    const bool isPrivate =
+        isFile && ((status.st_mode & ALLPERMS) == kPrivate || fchmod(descriptor, kPrivate) == 0);
+    const int error = errno;
+    const std::string id = isFile ? firstWord(descriptor) : "";
+    close(descriptor);
+    if (!isFile)
+        throw damaged(file);
+    if (!isPrivate)
+        throw std::system_error(error, std::generic_category(), "cannot make " + file.string() + " private");
+
+    if (id.size() != kLength || id.find_first_not_of(kDigits) != id.npos)
+        throw damaged(file);
     return id;
 }
 

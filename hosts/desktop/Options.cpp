@@ -32,11 +32,10 @@ ServerAddress parseServer(const std::string& text) {
     return server;
 }
 
+// Only the name is checked here; whether the folder can be made and written is the start's to find out.
 std::filesystem::path parseDataDir(const std::string& text) {
     std::error_code error;
     const auto folder = std::filesystem::absolute(text, error);
-    if (!error)
-        std::filesystem::create_directories(folder, error);
     if (error)
         throw CLI::ValidationError("--data-dir", "cannot use '" + text + "' as a folder: " + error.message());
     return folder;

@@ -1,8 +1,10 @@
 #include "hosts/desktop/DeviceIdentity.h"
+#include "hosts/desktop/DataFolder.h"
 
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <future>
@@ -20,6 +22,8 @@ struct DeviceIdentity : testing::Test {
 
 TEST_F(DeviceIdentity, IsRandomKeptAndPrivate) {
     constexpr auto kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+    desktop::prepareDataFolder(folder);
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
     const std::string id = loadOrCreateDeviceId(folder);
     EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
     EXPECT_EQ(fs::status(file).permissions(), kPrivate);
@@ -45,6 +49,34 @@ TEST_F(DeviceIdentity, ADamagedFileIsReportedAndLeftAlone) {
     std::ofstream(file) << "0123";
     EXPECT_THROW(loadOrCreateDeviceId(folder), std::runtime_error);
     EXPECT_EQ(fs::file_size(file), 4u);
+
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_THROW(loadOrCreateDeviceId(folder), std::runtime_error) << "without waiting for a writer";
+}
+
+TEST_F(DeviceIdentity, ALinkIsRefusedAndWhatItPointsToIsLeftAlone) {
+    const fs::path elsewhere = home.path() / "elsewhere";
+    const std::string id(32, 'a');
+    std::ofstream(elsewhere) << id << '\n';
+    fs::permissions(elsewhere, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    const fs::perms before = fs::status(elsewhere).permissions();
+    fs::create_directories(folder);
+
+    for (const fs::path& target : {elsewhere, home.path() / "missing"}) {
+        SCOPED_TRACE(target);
+        fs::remove(file);
+        fs::create_symlink(target, file);
+        try {
+            loadOrCreateDeviceId(folder);
+            ADD_FAILURE() << "the link was followed";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("device-id is a symbolic link"));
+        }
+        EXPECT_TRUE(fs::is_symlink(file));
+    }
+    EXPECT_EQ(fs::status(elsewhere).permissions(), before);
+    EXPECT_FALSE(fs::exists(home.path() / "missing"));
 }
 
 } // namespace
