@@ -61,14 +61,22 @@ double Program::cpuSeconds() const {
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
-double Program::peakMemoryMiB() const {
+double Program::memoryMiB(const std::string& field) const {
     std::ifstream status("/proc/" + std::to_string(_pid) + "/status");
     std::string word;
-    while (status >> word && word != "VmHWM:") {
+    while (status >> word && word != field) {
     }
     double kibibytes = 0;
     status >> kibibytes;
     return kibibytes / 1024;
+}
+
+double Program::peakMemoryMiB() const {
+    return memoryMiB("VmHWM:");
+}
+
+double Program::residentMemoryMiB() const {
+    return memoryMiB("VmRSS:");
 }
 
 int Program::finish(int signal) {

@@ -17,7 +17,9 @@ public:
     std::string readLine();
     // The rest of them, up to its end.
     std::string readAll();
+    // The most it has ever held in memory, and what it holds now.
     double peakMemoryMiB() const;
+    double residentMemoryMiB() const;
     // Of all its threads, so far.
     double cpuSeconds() const;
 
@@ -25,6 +27,8 @@ public:
     int finish(int signal = 0);
 
 private:
+    double memoryMiB(const std::string& field) const;
+
     pid_t _pid = 0;
     std::FILE* _output = nullptr;
 };

@@ -31,6 +31,16 @@ constexpr float kBubbleHoldTime = 2;
 constexpr float kBubbleTextSize = 30;
 constexpr Size kBubblePadding{24, 16};
 
+// Each seat shows at most one bubble and one expression: a newer one takes the older one's place, so that
+// a flood of chat costs no more than one chat. The tags are these plus the seat.
+constexpr int kFirstBubbleTag = 10;
+constexpr int kFirstExpressionTag = 20;
+constexpr int kPlateTag = 1;
+constexpr std::string_view kDisplayEnd = "display end";
+
+// The latest texts are kept for the chat panel; older ones are forgotten.
+constexpr std::size_t kHistoryLength = 100;
+
 // Fractions of the window. A display beyond an edge moves to a fixed place on that side.
 constexpr float kLeftEdge = 250.0f / 1920;
 constexpr float kRightEdge = 1650.0f / 1920;
@@ -55,16 +65,29 @@ Array<SpriteFrame> framesOf(const std::string& name, unsigned count) {
     return frames;
 }
 
-// Puts a dark plate behind the text, which may lie over white cards, and keeps both inside the window.
-Node* addBubblePlate(Label* label) {
-    auto* plate =
-        label->add<NineSliceSprite>({.at = label->textRect().center(), .z = -1}, "room_chat_bubble.png");
-    plate->setPreferredSize(label->textRect().size + kBubblePadding);
+// A text on a dark plate, which may lie over white cards. Both fade in.
+Label* addBubble(Node& layer, int tag) {
+    auto* label = layer.add<Label>({.anchor = anchor::kTop, .tag = tag}, std::string_view(), kBubbleTextSize);
+    label->setDimensions({windowSize().width / 3, windowSize().height * 5 / 9});
+    auto* plate = label->add<NineSliceSprite>({.z = -1, .tag = kPlateTag}, "room_chat_bubble.png");
+    for (Node* part : std::initializer_list<Node*>{label, plate}) {
+        part->setOpacity(0);
+        part->runAction(actions::fadeIn(kBubbleFadeTime));
+    }
+    return label;
+}
 
-    const Rect box = plate->worldBox();
-    label->setPosition(label->position() +
-                       Point{std::min(0.0f, windowSize().width - box.maxX()), std::max(0.0f, -box.minY())});
-    return plate;
+// Shows the text at the point, with the plate fitted around it, and keeps both inside the window.
+void fillBubble(Label& label, const std::string& text, Point at) {
+    label.setText(text);
+    label.setPosition(at);
+    auto& plate = static_cast<NineSliceSprite&>(*label.childByTag(kPlateTag));
+    plate.setPosition(label.textRect().center());
+    plate.setPreferredSize(label.textRect().size + kBubblePadding);
+
+    const Rect box = plate.worldBox();
+    label.setPosition(at +
+                      Point{std::min(0.0f, windowSize().width - box.maxX()), std::max(0.0f, -box.minY())});
 }
 
 CSChat chatOf(ChatKind kind, const std::string& message) {
@@ -109,14 +132,14 @@ void RoomScene::msgLayer::onEnterStage() {
 }
 
 void RoomScene::msgLayer::showAnimation(const std::string& name, unsigned frames) {
-    AnimationBase(name, frames, windowSize().center());
+    AnimationBase(name, frames, windowSize().center(), OwnSeat);
     CSChat chat = chatOf(ExpressionChat, name);
     chat.set_fps(frames);
     sendOneWay(chat);
 }
 
 void RoomScene::msgLayer::showCommand(const std::string& text) {
-    CommandBase(text, windowSize().center());
+    CommandBase(text, windowSize().center(), OwnSeat);
     RoomChatSound::shared()->playMsgSound(text);
     sendOneWay(chatOf(TextChat, UserData::datashared()->getInformation()->uname() + ':' + text));
 }
@@ -132,39 +155,47 @@ bool RoomScene::msgLayer::onReceivedMessage(ZQProtoDispatcher*, int type, Messag
 // From the server, `bid` is the sender's seat.
 void RoomScene::msgLayer::showReceived(const CSChat& chat) {
     const auto ownSeat = static_cast<int>(UserData::datashared()->getInformation()->iseat());
-    const Point at =
-        scene->baseLayer->getPlayer(relativeSeat(static_cast<int>(chat.bid()), ownSeat))->position();
+    const SeatIndex seat = relativeSeat(static_cast<int>(chat.bid()), ownSeat);
+    const Point at = scene->baseLayer->getPlayer(seat)->position();
     if (chat.type() == ExpressionChat)
-        AnimationBase(chat.message(), chat.fps(), at);
+        AnimationBase(chat.message(), chat.fps(), at, seat);
     else if (chat.type() == TextChat)
-        CommandBase(chat.message(), at);
+        CommandBase(chat.message(), at, seat);
 }
 
-void RoomScene::msgLayer::AnimationBase(const std::string& name, unsigned frames, Point at) {
+void RoomScene::msgLayer::AnimationBase(const std::string& name, unsigned frames, Point at, SeatIndex seat) {
     const Array<SpriteFrame> found = framesOf(name, frames);
     if (found.empty())
         return;
     setChatButtonEnabled(false);
 
-    auto* sprite = add<Sprite>({.at = clearOfEdges(at, kLeftEdge, kRightEdge)}, found.front().get());
+    auto* sprite = static_cast<Sprite*>(childByTag(kFirstExpressionTag + seat));
+    if (sprite) {
+        sprite->stopAllActions();
+        sprite->setFrame(found.front().get());
+    } else {
+        sprite = add<Sprite>({.tag = kFirstExpressionTag + seat}, found.front().get());
+    }
+    sprite->setPosition(clearOfEdges(at, kLeftEdge, kRightEdge));
     sprite->runAction(actions::repeatForever(actions::animate(create<Animation>(found, kFrameTime))));
     // The timer is the sprite's, so that it cannot outlive its display and cut a later one short.
-    sprite->scheduleOnce(kExpressionTime, [this] { OnSchedule(); });
+    sprite->scheduleOnce(kDisplayEnd, kExpressionTime, [this] { OnSchedule(); });
 }
 
-void RoomScene::msgLayer::CommandBase(const std::string& text, Point at) {
+// A bubble that takes an older one's place goes on fading in from where that one was, and then stays for
+// the whole time of a new one.
+void RoomScene::msgLayer::CommandBase(const std::string& text, Point at, SeatIndex seat) {
     setChatButtonEnabled(false);
-    scene->baseLayer->chatHistory.push_back(text);
+    std::vector<std::string>& history = scene->baseLayer->chatHistory;
+    history.push_back(text);
+    if (history.size() > kHistoryLength)
+        history.erase(history.begin(), history.end() - kHistoryLength);
 
-    auto* label = add<Label>({.at = clearOfEdges(at, kLeftBubbleX, kRightBubbleX), .anchor = anchor::kTop},
-                             text, kBubbleTextSize);
-    label->setDimensions({windowSize().width / 3, windowSize().height * 5 / 9});
-    Node* plate = addBubblePlate(label);
-    for (Node* part : std::initializer_list<Node*>{label, plate}) {
-        part->setOpacity(0);
-        part->runAction(actions::fadeIn(kBubbleFadeTime));
-    }
-    label->scheduleOnce(kBubbleFadeTime + kBubbleHoldTime, [this] { actionCallback(); });
+    Label* label = static_cast<Label*>(childByTag(kFirstBubbleTag + seat));
+    if (!label)
+        label = addBubble(*this, kFirstBubbleTag + seat);
+    fillBubble(*label, text, clearOfEdges(at, kLeftBubbleX, kRightBubbleX));
+    label->scheduleOnce(kDisplayEnd, kBubbleFadeTime + kBubbleHoldTime, [this] { actionCallback(); });
 }
 
 void RoomScene::msgLayer::actionCallback() {

@@ -1,7 +1,9 @@
 #include "ScriptedTable.h"
 #include "engine/scene/Director.h"
 #include "room/chat/msgLayer.h"
+#include "room/layers/BaseLayer.h"
 
+#include <map>
 #include <set>
 
 using namespace engine;
@@ -147,6 +149,49 @@ TEST_F(ChatTest, OthersAppearAtTheirSeatsUntilTheFirstDisplayEnds) {
     hear(chat(Next, kText, "下家:你好"));
     stage.advance(3);
     EXPECT_TRUE(stage.findLabel("下家:你好"));
+}
+
+// A hostile server floods the table from both other seats, many chats to a frame, while frames are drawn.
+TEST_F(ChatTest, AFloodShowsTheNewestChatOfEachSeatAndNothingMore) {
+    open();
+    stage.screenshot();
+    const std::size_t quietNodes = stage.liveNodes();
+    const std::size_t quietObjects = stage.liveObjects();
+
+    std::map<unsigned, std::string> latest;
+    int count = 0;
+    const double start = stage.now();
+    while (stage.now() < start + 3) {
+        for (int i = 0; i < 100; ++i) {
+            const unsigned seat = i % 2 == 0 ? Next : Previous;
+            latest[seat] = (seat == Next ? "下家:第" : "上家:第") + std::to_string(++count) + "句";
+            peer.send(chat(seat, kText, latest[seat]));
+            peer.send(chat(seat, kExpression, "expression7", 13));
+        }
+        sync();
+        stage.step(3);
+        stage.screenshot();
+        ASSERT_EQ(displays().size(), 4U);
+    }
+    EXPECT_EQ(stage.liveNodes(), quietNodes + 6);
+    // The six nodes with their actions and the pictures of the two texts.
+    EXPECT_LE(stage.liveObjects(), quietObjects + 20);
+
+    // Each seat shows its newest text, faded in whole although each replaced the one before.
+    for (const auto& [seat, text] : latest) {
+        const Label* bubble = stage.findLabel(text);
+        ASSERT_TRUE(bubble) << text;
+        EXPECT_EQ(bubble->opacity(), 255);
+        EXPECT_EQ(bubble->childByTag(1)->opacity(), 255);
+    }
+    const std::vector<std::string>& history = table()->baseLayer->chatHistory;
+    ASSERT_EQ(history.size(), 100U);
+    EXPECT_EQ(history.back(), latest[Previous]);
+    EXPECT_EQ(history.front(), (count % 2 ? "上家:第" : "下家:第") + std::to_string(count - 99) + "句");
+
+    stage.advance(4.1f);
+    EXPECT_THAT(displays(), IsEmpty());
+    EXPECT_TRUE(player.canPress(support::buttons::kChat));
 }
 
 TEST_F(ChatTest, ImpossibleChatIsIgnoredOrCutToFit) {
