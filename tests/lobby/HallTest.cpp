@@ -342,13 +342,19 @@ INSTANTIATE_TEST_SUITE_P(
             [](LobbyPeer& peer) { cutAfterAnswering<CNotice>(peer, LobbyPeer::notices({"第一条"})); }}),
     [](const auto& info) { return std::string(info.param.after); });
 
+// Ways for the connection to be gone when the table asks for a seat.
+struct Loss {
+    const char* how;
+    void (*arrange)(LobbyPeer& peer);
+};
+
 // The hall with the real table.
-class HallAndTable : public HallFixture, public testing::WithParamInterface<void (*)(LobbyPeer&)> {};
+class HallAndTable : public HallFixture, public testing::WithParamInterface<Loss> {};
 
 TEST_P(HallAndTable, ATableWithoutAConnectionSaysSoAndLeadsBackToTheHall) {
     reachHall();
     const Weak<Scene> hall = game.scene();
-    GetParam()(peer);
+    GetParam().arrange(peer);
     game.enterRoom(0);
     ASSERT_EQ(game.sceneName(), SceneNames::kRoom);
     game.awaitText(kInterrupted);
@@ -364,11 +370,14 @@ TEST_P(HallAndTable, ATableWithoutAConnectionSaysSoAndLeadsBackToTheHall) {
     expectNewHall(hall);
 }
 
-INSTANTIATE_TEST_SUITE_P(Connections, HallAndTable,
-                         testing::Values([](LobbyPeer&) { ZQServerProxy::shared()->disconnect(); },
-                                         [](LobbyPeer& peer) {
-                                             peer.on<CInRoom>([&peer](const CInRoom&) { peer.close(); });
-                                         }));
+INSTANTIATE_TEST_SUITE_P(Losses, HallAndTable,
+                         testing::Values(Loss{"DisconnectedBefore",
+                                              [](LobbyPeer&) { ZQServerProxy::shared()->disconnect(); }},
+                                         Loss{"CutOnTheRequest",
+                                              [](LobbyPeer& peer) {
+                                                  peer.on<CInRoom>([&peer](const CInRoom&) { peer.close(); });
+                                              }}),
+                         [](const auto& info) { return std::string(info.param.how); });
 
 TEST_F(Hall, ARefusedSecondSignInLeavesTheOldHall) {
     reachHall();
