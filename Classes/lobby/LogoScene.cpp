@@ -54,14 +54,19 @@ void LogoScene::connectServer() {
     connectToServer({this, kConnectingCaption}, [this](ZQNetError* error) {
         connecting = false;
         if (error)
-            ProgressScene::Show("服务器连接失败", this);
+            showConnectionFailure();
         else
             autoLogin();
     });
 }
 
+void LogoScene::showConnectionFailure() {
+    ProgressScene::Show("服务器连接失败", this);
+}
+
 void LogoScene::autoLogin() {
-    signInAsGuest(this, Force::No, [this] { changeLoginScene(0); });
+    signInAsGuest(
+        this, Force::No, [this] { changeLoginScene(0); }, [this] { showConnectionFailure(); });
 }
 
 void LogoScene::changeLoginScene(float) {

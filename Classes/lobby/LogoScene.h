@@ -19,6 +19,7 @@ protected:
 
 private:
     void initNodes();
+    void showConnectionFailure();
 
     bool connecting = false;
 };

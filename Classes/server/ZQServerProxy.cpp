@@ -59,6 +59,7 @@ ZQServerProxy::~ZQServerProxy() {
 
 void ZQServerProxy::connect(const char* ip, unsigned short port, Completion completion) {
     disconnect();
+    _breakUntold = false;
     std::exchange(_latestAttempt, std::stop_source()).request_stop();
     ZQFrameSyncScheduler::shared(); // made here, so that no worker has to
 
@@ -174,10 +175,18 @@ void ZQServerProxy::reportBreak() {
     if (!_connected)
         disconnect();
     ZQErrorPool::shared()->pushIntantError(ZQNetError::create(ZQNetErrorConnectionAborted, kClosedByClient));
+    _breakUntold = true;
     ZQFrameSyncCall::call([this] { delegateConnectionBroken(); });
 }
 
+void ZQServerProxy::setDelegate(ZQServerProxyDelegate* delegate) {
+    _delegate = delegate;
+    // Not at once: the observer is often still being made.
+    if (delegate && _breakUntold)
+        ZQFrameSyncCall::call([this] { delegateConnectionBroken(); });
+}
+
 void ZQServerProxy::delegateConnectionBroken() {
-    if (_delegate)
+    if (_delegate && std::exchange(_breakUntold, false))
         _delegate->onConnectionBroken(this);
 }

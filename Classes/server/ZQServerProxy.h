@@ -42,7 +42,8 @@ public:
     std::string getIP() const { return _connected ? _ip : std::string(); }
     unsigned short getPort() const { return _connected ? _port : 0; }
 
-    void setDelegate(ZQServerProxyDelegate* delegate) { _delegate = delegate; }
+    // A break that found no observer is told to the next one that is set, unless a connection is made first.
+    void setDelegate(ZQServerProxyDelegate* delegate);
     ZQServerProxyDelegate* getDelegate() const { return _delegate; }
 
 private:
@@ -68,6 +69,8 @@ private:
     std::string _ip;
     unsigned short _port = 0;
     ZQServerProxyDelegate* _delegate = nullptr;
+    // A break of which no observer has been told yet.
+    bool _breakUntold = false;
     ZQSocketSelect _select;
     std::stop_source _latestAttempt;
     ZQThreadGroup _connectWorkers;

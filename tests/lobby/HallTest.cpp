@@ -9,6 +9,8 @@
 #include "room/RoomScene.h"
 #include "server/ZQServerProxy.h"
 
+#include <atomic>
+
 using namespace engine;
 using testing::SizeIs;
 
@@ -28,14 +30,25 @@ public:
     RoomScene::Context context;
 };
 
-class Hall : public LobbyFixture {
-protected:
-    Hall() { game.addScene<TableStandIn>(SceneNames::kRoom); }
+// The peer ends its first connection right after it has answered the request.
+template <class Request, class Reply>
+void cutAfterAnswering(LobbyPeer& peer, const Reply& reply) {
+    peer.on<Request>([&peer, reply, first = std::make_shared<std::atomic<bool>>(true)](const Request&) {
+        peer.send(reply);
+        if (first->exchange(false))
+            peer.close();
+    });
+}
 
-    void comeBack() {
-        ZQSceneManager::shared()->popSceneWithContext(nullptr);
-        game.finishTransition();
+class HallFixture : public LobbyFixture {
+protected:
+    void awaitCut() {
+        ASSERT_TRUE(game.waitUntil([this] {
+            return peer.connectionCount() > 0 && !peer.hasClient() && !ZQServerProxy::shared()->isConnected();
+        }));
     }
+
+    std::ptrdiff_t interruptions() const { return std::ranges::count(game.texts(), kInterrupted); }
 
     void expectNewHall(const Weak<Scene>& old) {
         ASSERT_TRUE(game.waitUntil([&] { return ZQSceneManager::shared()->currentScene() != old; }));
@@ -44,6 +57,16 @@ protected:
         EXPECT_FALSE(old);
         EXPECT_TRUE(roomsAreShown());
         EXPECT_FALSE(shows(kInterrupted));
+    }
+};
+
+class Hall : public HallFixture {
+protected:
+    Hall() { game.addScene<TableStandIn>(SceneNames::kRoom); }
+
+    void comeBack() {
+        ZQSceneManager::shared()->popSceneWithContext(nullptr);
+        game.finishTransition();
     }
 };
 
@@ -252,6 +275,109 @@ TEST_F(Hall, ABreakWhileAnotherSceneIsOnTopIsFoundOnTheWayBack) {
     EXPECT_FALSE(game.findPicture("room_quit_bg.png"));
     expectNewHall(hall);
 }
+
+TEST_F(Hall, ACutAsTheHallComesBackFromAnotherSceneIsReported) {
+    reachHall();
+    game.enterRoom(0);
+    cutAfterAnswering<CInHall>(peer, LobbyPeer::rooms());
+    ZQSceneManager::shared()->popSceneWithContext(nullptr);
+    awaitCut();
+    game.settleOn(SceneNames::kHall);
+    game.awaitText(kInterrupted);
+    EXPECT_EQ(interruptions(), 1);
+}
+
+TEST_F(Hall, AnUnansweredSecondSignInFailsAsAConnectionDoes) {
+    reachHall();
+    const Weak<Scene> hall = game.scene();
+    peer.ignore<CLoginRequest>();
+    peer.close();
+    game.awaitText(kInterrupted);
+    game.pressBack();
+    game.awaitText("正在登陆！");
+    roundTrip();
+    game.advance(14.5f);
+    EXPECT_TRUE(shows("正在登陆！"));
+
+    game.advance(1);
+    EXPECT_FALSE(ProgressScene::shown());
+    EXPECT_EQ(interruptions(), 1);
+    EXPECT_FALSE(ZQServerProxy::shared()->isConnected());
+    peer.answer<CLoginRequest>(LobbyPeer::signInReply());
+    game.pressBack();
+    expectNewHall(hall);
+    EXPECT_EQ(peer.connectionCount(), 3);
+}
+
+// The moments at which the server can cut the connection on the way into the hall.
+struct Cut {
+    const char* after;
+    void (*arrange)(LobbyPeer& peer);
+};
+
+class HallCut : public Hall, public testing::WithParamInterface<Cut> {};
+
+TEST_P(HallCut, IsReportedOnceAndTheAnswerReconnects) {
+    GetParam().arrange(peer);
+    game.launch(peer.port());
+    game.finishTransition();
+    awaitCut();
+    game.settleOn(SceneNames::kHall);
+    game.awaitText(kInterrupted);
+    game.step(3);
+    EXPECT_EQ(interruptions(), 1);
+
+    const Weak<Scene> hall = game.scene();
+    game.tapPicture("market_btn_buy.png");
+    expectNewHall(hall);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, HallCut,
+    testing::Values(
+        Cut{"TheSignIn",
+            [](LobbyPeer& peer) { cutAfterAnswering<CLoginRequest>(peer, LobbyPeer::signInReply()); }},
+        Cut{"TheRoomList", [](LobbyPeer& peer) { cutAfterAnswering<CInHall>(peer, LobbyPeer::rooms()); }},
+        Cut{"TheNotices",
+            [](LobbyPeer& peer) { cutAfterAnswering<CNotice>(peer, LobbyPeer::notices({"第一条"})); }}),
+    [](const auto& info) { return std::string(info.param.after); });
+
+// Ways for the connection to be gone when the table asks for a seat.
+struct Loss {
+    const char* how;
+    void (*arrange)(LobbyPeer& peer);
+};
+
+// The hall with the real table.
+class HallAndTable : public HallFixture, public testing::WithParamInterface<Loss> {};
+
+TEST_P(HallAndTable, ATableWithoutAConnectionSaysSoAndLeadsBackToTheHall) {
+    reachHall();
+    const Weak<Scene> hall = game.scene();
+    GetParam().arrange(peer);
+    game.enterRoom(0);
+    ASSERT_EQ(game.sceneName(), SceneNames::kRoom);
+    game.awaitText(kInterrupted);
+    game.step(3);
+    EXPECT_EQ(interruptions(), 1);
+
+    game.advance(0.2f);
+    game.tapPicture("market_btn_buy.png");
+    game.settleOn(SceneNames::kHall);
+    game.awaitText(kInterrupted);
+    EXPECT_EQ(interruptions(), 1);
+    game.tapPicture("market_btn_buy.png");
+    expectNewHall(hall);
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, HallAndTable,
+                         testing::Values(Loss{"DisconnectedBefore",
+                                              [](LobbyPeer&) { ZQServerProxy::shared()->disconnect(); }},
+                                         Loss{"CutOnTheRequest",
+                                              [](LobbyPeer& peer) {
+                                                  peer.on<CInRoom>([&peer](const CInRoom&) { peer.close(); });
+                                              }}),
+                         [](const auto& info) { return std::string(info.param.how); });
 
 TEST_F(Hall, ARefusedSecondSignInLeavesTheOldHall) {
     reachHall();

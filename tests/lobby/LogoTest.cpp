@@ -3,6 +3,7 @@
 #include "common/UserData.h"
 #include "engine/platform/AudioPlayer.h"
 #include "lobby/account/LoginScene.h"
+#include "server/ZQServerProxy.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -75,6 +76,70 @@ TEST_F(Logo, AReturnFromTheBackgroundDoesNotSignInTwice) {
     game.settleOn(SceneNames::kHall);
     EXPECT_TRUE(roomsAreShown());
 }
+
+CSChat chat() {
+    CSChat message;
+    message.set_message("路人:闲聊");
+    return message;
+}
+
+TEST_F(Logo, AReplyUnderAHeapOfOtherMessagesStillSignsIn) {
+    peer.on<CLoginRequest>([this](const CLoginRequest&) {
+        for (int i = 0; i < 5000; ++i)
+            peer.send(chat());
+        peer.send(LobbyPeer::signInReply());
+    });
+    reachHall();
+    EXPECT_TRUE(UserData::datashared()->GetLoged());
+}
+
+class LogoSilence;
+
+// A server that never answers the sign-in, in one of these ways. Each is given every second of the wait.
+struct Silence {
+    const char* name;
+    void (*keepSilent)(LogoSilence& test, int second);
+};
+
+class LogoSilence : public Logo, public testing::WithParamInterface<Silence> {
+public:
+    using Logo::peer;
+    using Logo::roundTrip;
+};
+
+TEST_P(LogoSilence, EndsAfterFifteenSecondsAsAFailedConnection) {
+    launchUntilSigningIn();
+    for (int second = 0; second < 15; ++second) {
+        GetParam().keepSilent(*this, second);
+        game.advance(second < 14 ? 1 : 0.5f);
+    }
+    EXPECT_TRUE(shows("正在登陆！"));
+
+    game.advance(1);
+    EXPECT_THAT(game.texts(), ElementsAre("服务器连接失败"));
+    EXPECT_FALSE(ZQServerProxy::shared()->isConnected());
+    EXPECT_FALSE(UserData::datashared()->GetLoged());
+    game.pressBack();
+    EXPECT_TRUE(hasQuit());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, LogoSilence,
+    testing::Values(Silence{"Silent", [](LogoSilence&, int) {}},
+                    Silence{"HalfAPacket",
+                            [](LogoSilence& test, int second) {
+                                const std::string reply = encodePacket(LobbyPeer::signInReply()).value();
+                                if (second == 0)
+                                    test.peer.sendBytes(std::string_view(reply).substr(0, reply.size() / 2));
+                            }},
+                    // The round trip brings each second's chats in before that second passes.
+                    Silence{"OtherMessagesAllTheTime",
+                            [](LogoSilence& test, int) {
+                                for (int i = 0; i < 200; ++i)
+                                    test.peer.send(chat());
+                                test.roundTrip();
+                            }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Refusal {
     std::uint32_t result;

@@ -1,10 +1,12 @@
+#include "online/OnlineTable.h"
+
 #include "common/UserData.h"
 #include "engine/input/TouchDispatcher.h"
 #include "framework/ZQSceneManager.h"
 #include "room/items/RoomPlayerHUD.h"
 #include "room/layers/ResultPanels.h"
 #include "room/online/ThreeRoomLogic.h"
-#include "support/TableFixture.h"
+#include "support/ScriptedPeer.h"
 
 #include <gmock/gmock.h>
 
@@ -12,10 +14,11 @@ using testing::ElementsAre;
 
 namespace {
 
-// An online table that no server answers, on which the test opens the panels.
-class ResultPanels : public support::TableFixture, public testing::Test {
+// An online table that its server never answers, on which the test opens the panels.
+class ResultPanels : public OnlineTable, public testing::Test {
 protected:
     ResultPanels() {
+        connect(peer.port());
         pushTable(RoomScene::Online, 50, 0.05f);
         waitForTable();
         ResultRows rows{resultRow("甲", false, false, 1000), resultRow("乙", true, false, 150),
@@ -31,6 +34,7 @@ protected:
         return {result.base, result.multiplier, result.spring, result.doublings, result.commission};
     }
 
+    ScriptedPeer peer;
     const std::size_t lobbyReceivers = engine::TouchDispatcher::shared().receiverCount();
 };
 

@@ -160,6 +160,39 @@ TEST_F(ServerProxy, TheLatestAttemptWins) {
     EXPECT_EQ(proxy->getPort(), other.port());
 }
 
+TEST_F(ServerProxy, TellsABreakThatFoundNoObserverToTheNextOneUnlessItConnectsFirst) {
+    // The calls that wait for a reply hear of the break as the observer's notice is sent.
+    struct Listener final : ZQErrorDelegate {
+        bool onErrorOccur(ZQErrorDispatcher*, ZQError*) override {
+            heard = true;
+            return false;
+        }
+        bool heard = false;
+    } calls;
+    ZQErrorDispatcher::shared()->addDelegate(&calls, ZQNetError::kDomain);
+    const auto breakUnheard = [&] {
+        proxy->setDelegate(nullptr);
+        calls.heard = false;
+        peer.close();
+        ASSERT_TRUE(stage.waitUntil([&] { return calls.heard; }));
+        stage.step(3);
+    };
+    breakUnheard();
+    proxy->setDelegate(this);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_THAT(awaitEvents(1), ElementsAre("broken"));
+    proxy->setDelegate(this);
+    stage.step(3);
+    EXPECT_THAT(events, IsEmpty());
+
+    connect();
+    breakUnheard();
+    connect();
+    proxy->setDelegate(this);
+    stage.step(3);
+    EXPECT_THAT(events, IsEmpty());
+}
+
 TEST_F(ServerProxy, ADestroyedObserverIsNotTold) {
     struct Observer final : ZQServerProxyDelegate {
         void onConnectionBroken(ZQServerProxy*) override {}

@@ -155,10 +155,13 @@ void HallScene::onNetworkInterruption(Object*, bool) {
 }
 
 void HallScene::autoLogin() {
-    signInAsGuest(this, Force::Yes, [this] {
-        releaseKeys();
-        ZQSceneManager::shared()->changeSceneWithNameAndContext(SceneNames::kHall, nullptr);
-    });
+    signInAsGuest(
+        this, Force::Yes,
+        [this] {
+            releaseKeys();
+            ZQSceneManager::shared()->changeSceneWithNameAndContext(SceneNames::kHall, nullptr);
+        },
+        [this] { reportInterruption(); });
 }
 
 void HallScene::onBackKey() {

@@ -7,6 +7,7 @@
 #include "lobby/shared/Dialogs.h"
 #include "lobby/shared/Waiting.h"
 #include "server/MsgType.pb.h"
+#include "server/ZQServerProxy.h"
 
 namespace {
 
@@ -34,8 +35,15 @@ void store(const MessageLite& message) {
 
 } // namespace
 
-void signInAsGuest(engine::Node* scene, Force force, std::function<void()> onSignedIn) {
-    const auto onReply = [scene, onSignedIn = std::move(onSignedIn)](ZQNetError*, const SLoginReply* reply) {
+void signInAsGuest(engine::Node* scene, Force force, std::function<void()> onSignedIn,
+                   std::function<void()> onUnanswered) {
+    const auto onReply = [scene, onSignedIn = std::move(onSignedIn), onUnanswered = std::move(onUnanswered)](
+                             ZQNetError* error, const SLoginReply* reply) {
+        if (error && error->getCode() == ZQNetErrorTimeout) {
+            // Whatever the server sends later on this connection answers nothing that is still asked.
+            ZQServerProxy::shared()->disconnect();
+            return onUnanswered();
+        }
         if (!reply)
             return showMessage(scene, "登陆失败！");
         switch (reply->ret()) {
@@ -45,6 +53,6 @@ void signInAsGuest(engine::Node* scene, Force force, std::function<void()> onSig
         default: return;
         }
     };
-    askServer<SLoginReply>({.node = scene, .caption = "正在登陆！", .keep = store}, guestRequest(force),
-                           onReply);
+    askServer<SLoginReply>({.node = scene, .caption = "正在登陆！", .timeout = kSignInTimeout, .keep = store},
+                           guestRequest(force), onReply);
 }

@@ -171,8 +171,10 @@ void ThreeRoomLogic::onClockEndTouch() {
         sendBid(false);
 }
 
-void ThreeRoomLogic::showNotice(std::string_view text, void (ThreeRoomLogic::*onClosed)(Object*, bool)) {
+ZQModalDialog* ThreeRoomLogic::showNotice(std::string_view text,
+                                          void (ThreeRoomLogic::*onClosed)(Object*, bool)) {
     ZQModalDialog* notice = CustomUIHelper::defaultDialog(text, this, onClosed);
     notice->autoResize(kNoticeSize, {});
     notice->presentOnNode(scene);
+    return notice;
 }

@@ -15,6 +15,7 @@
 #include <span>
 
 class TimeOutInGame;
+class ZQModalDialog;
 class ZQNetError;
 class ZQTouchBlocker;
 
@@ -112,7 +113,7 @@ private:
     void clockBeginTimeChange(int seconds);
     void stopClocks();
     void onClockEndTouch();
-    void showNotice(std::string_view text, void (ThreeRoomLogic::*onClosed)(engine::Object*, bool));
+    ZQModalDialog* showNotice(std::string_view text, void (ThreeRoomLogic::*onClosed)(engine::Object*, bool));
 
     // ThreeRoomLogicSeating.cpp
     void NewPlayer();
@@ -184,6 +185,8 @@ private:
     void onQuitTouched(engine::MenuItem* sender);
     void onGameStartLeaveGameTouch(engine::Object* sender, bool isContinue);
     void playerCanNotJoinThisRoom(engine::Object* sender, bool cancelled);
+    // Tells the player, once at a time, that the server cannot be reached; the answer leads back to the hall.
+    void reportInterruption();
     void onNetworkInterruption(engine::Object* sender, bool cancelled);
 
     // The room's base coins, and the stake of the last yes in the bidding.
@@ -229,4 +232,5 @@ private:
 
     engine::Ref<QuitComfirmLayer> quitLayer;
     engine::Ref<ZQTouchBlocker> quitBlocker;
+    engine::Weak<ZQModalDialog> interruptionNotice;
 };

@@ -132,12 +132,17 @@ void ThreeRoomLogic::showEscape(SeatIndex escaper, std::uint32_t penalty) {
 }
 
 void ThreeRoomLogic::onConnectionBroken(ZQServerProxy*) {
-    if (isClosed())
+    reportInterruption();
+}
+
+// The proxy tells of a break, and so does the request for a seat if it was waiting.
+void ThreeRoomLogic::reportInterruption() {
+    if (isClosed() || interruptionNotice)
         return;
     // The connection can break before the table has come on stage and made its clocks.
     if (inGame)
         endGame();
-    showNotice("网络连接中断！", &ThreeRoomLogic::onNetworkInterruption);
+    interruptionNotice = showNotice("网络连接中断！", &ThreeRoomLogic::onNetworkInterruption);
 }
 
 void ThreeRoomLogic::onNetworkInterruption(Object*, bool) {

@@ -47,14 +47,19 @@ void ThreeRoomLogic::NewPlayer() {
 
 void ThreeRoomLogic::RepTableReply(ZQNetError* error, MessageLite* message) {
     entry = Entry::Refused;
-    if (error || isClosed())
+    // Without a connection the table cannot be played.
+    if (error)
+        return reportInterruption();
+    if (isClosed())
         return;
     dropLeftoverMessages();
     auto& reply = static_cast<STableReply&>(*message);
     if (!gate().admit(reply))
         return;
-    if (reply.ttype() == protocol::kNotEnoughGold)
-        return showNotice("您的金币余额不足，无法进入该房间", &ThreeRoomLogic::playerCanNotJoinThisRoom);
+    if (reply.ttype() == protocol::kNotEnoughGold) {
+        showNotice("您的金币余额不足，无法进入该房间", &ThreeRoomLogic::playerCanNotJoinThisRoom);
+        return;
+    }
 
     entry = Entry::Seated;
     tableValue = reply.tid();
