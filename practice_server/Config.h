@@ -1,5 +1,7 @@
 #pragma once
 
+#include "practice_server/Pace.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -23,9 +25,18 @@ struct Config {
     // The pause before a deal and before each move of a computer player.
     std::chrono::milliseconds thinkTime{1000};
     // How long a person may stay silent before the server moves for them. A client's own clock answers a bid
-    // after 11 s and plays after 33 s, so these only catch one that has stopped running.
+    // after 11 s and plays after 33 s, so these only catch one that has stopped running. After two such turns
+    // in a row the server moves for the person at once, as for a computer player, until he bids or plays
+    // again.
     std::chrono::milliseconds bidTimeout{20'000};
     std::chrono::milliseconds playTimeout{40'000};
+
+    // Each person's chats and his withdrawals of readiness are passed on to the others at his table at this
+    // rate, and so are the arrivals at a table; what comes faster is dropped (an arrival is shown to another
+    // table). A flood would otherwise fill the others' connections until the server dropped them for not
+    // reading. A person taps no faster than this, and the game's own client chats at most once in two
+    // seconds, when the last bubble has gone.
+    Rate relayRate{.burst = 3, .interval = std::chrono::milliseconds(1000)};
 
     int startingCoins = 5000;
     // Makes the sequence of deals repeatable.

@@ -30,7 +30,9 @@ public:
     const Room& room() const { return _room; }
     int people() const;
     // Between games a computer player gives up its seat to a person.
-    bool hasRoom() const { return !_game && people() < kSeatCount; }
+    bool hasRoom() const {
+        return !_game && people() < kSeatCount && _arrivals.allows(_house.config.relayRate);
+    }
     std::optional<int> seatOf(const Connection& person) const;
 
     void enter(Connection& person, Account account);
@@ -54,6 +56,11 @@ private:
         bool dismissed = false;
         // The others may hold a wrong record of this player, so it is announced again with the next deal.
         bool outdated = false;
+        // Of a person's turns, how many in a row have run out.
+        int turnsRunOut = 0;
+        Pace chats;
+        // Of readiness.
+        Pace withdrawals;
     };
 
     // TableSeating.cpp
@@ -78,7 +85,9 @@ private:
     void deal();
     void refreshRecords();
     void awaitMove();
+    bool movedByComputer(int seat);
     void moveUnattended();
+    void noteAction(int seat);
     void bid(int seat, bool yes);
     bool play(int seat, const CardList& cards);
     void afterPlay();
@@ -92,6 +101,8 @@ private:
     PerSeat<std::optional<Player>> _players;
     std::optional<Game> _game;
     bool _hasPlayed = false;
+    // Counted for the table, not for the person, because an identity costs nothing.
+    Pace _arrivals;
     // The table waits for one thing at a time: the deal, or a move.
     Alarm _alarm;
 };

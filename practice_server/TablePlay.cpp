@@ -4,10 +4,18 @@
 #include "practice_server/Messages.h"
 
 namespace practice {
+namespace {
+
+// After this many of a person's turns in a row have run out, the table stops waiting for him.
+constexpr int kTurnsBeforeStandIn = 2;
+
+} // namespace
 
 void Table::handle(int seat, const CQiangdizhu& request) {
-    if (_game)
-        bid(seat, request.isqdz());
+    if (!_game)
+        return;
+    noteAction(seat);
+    bid(seat, request.isqdz());
 }
 
 void Table::handle(int seat, const CUserPlayCard& request) {
@@ -16,6 +24,7 @@ void Table::handle(int seat, const CUserPlayCard& request) {
     // play that crossed the end of the game gets no verdict either: the client has moved on.
     if (!_game || action == Action::HandEmptied)
         return;
+    noteAction(seat);
 
     std::optional<CardList> cards;
     if (action == Action::Pass)
@@ -41,7 +50,9 @@ void Table::deal() {
     refreshRecords();
     Deal deal = _house.dealer.deal();
     for (const int seat : kAllSeats) {
+        // A person has said ready to get here, so he is back too.
         playerAt(seat).ready = false;
+        playerAt(seat).turnsRunOut = 0;
         tell(seat, dealNotice(deal, seat));
     }
     _game.emplace(std::move(deal));
@@ -69,7 +80,7 @@ void Table::refreshRecords() {
 void Table::awaitMove() {
     const Config& config = _house.config;
     const auto timeout = game().phase() == Game::Phase::Bidding ? config.bidTimeout : config.playTimeout;
-    if (personAt(game().turn()))
+    if (!movedByComputer(game().turn()))
         _alarm.set(timeout, [this] { moveUnattended(); });
     else if (config.thinkTime.count() > 0)
         _alarm.set(config.thinkTime, [this] { moveUnattended(); });
@@ -77,9 +88,17 @@ void Table::awaitMove() {
         moveUnattended(); // at once, so that a whole round reaches a person in one write
 }
 
+// A computer player, or a person who has let too many turns in a row run out: the full time for each of his
+// turns would stretch one game to many minutes.
+bool Table::movedByComputer(int seat) {
+    return !personAt(seat) || playerAt(seat).turnsRunOut >= kTurnsBeforeStandIn;
+}
+
 void Table::moveUnattended() {
     const int seat = game().turn();
-    const bool isComputer = !personAt(seat);
+    const bool isComputer = movedByComputer(seat);
+    if (personAt(seat))
+        playerAt(seat).turnsRunOut = std::min(playerAt(seat).turnsRunOut + 1, kTurnsBeforeStandIn);
     if (game().phase() == Game::Phase::Bidding)
         return bid(seat, isComputer && computerBid(game()));
 
@@ -104,6 +123,15 @@ void Table::bid(int seat, bool yes) {
     else if (bidding.isFormality())
         return bid(bidding.turn(), false);
     awaitMove();
+}
+
+// A person who bids or plays is back, whether or not the move was still his to make. If the server was about
+// to make it for him, he has the full time for it.
+void Table::noteAction(int seat) {
+    const bool wasStoodIn = movedByComputer(seat);
+    playerAt(seat).turnsRunOut = 0;
+    if (wasStoodIn && game().turn() == seat)
+        awaitMove();
 }
 
 bool Table::play(int seat, const CardList& cards) {

@@ -26,6 +26,7 @@ std::optional<int> Table::seatOf(const Connection& person) const {
 }
 
 void Table::enter(Connection& person, Account account) {
+    _arrivals.admit(_house.config.relayRate);
     _alarm.cancel();
     clearDismissed();
     const int seat = freeSeat();
@@ -53,7 +54,11 @@ void Table::leave(int seat) {
 }
 
 void Table::handle(int seat, const CInSeat& request) {
-    if (_game || playerAt(seat).ready == request.isseat())
+    // Going back and forth would have the others told again and again, and only the way back can be paced
+    // without keeping anyone from a game: the game's own client never takes it.
+    Player& player = playerAt(seat);
+    if (_game || player.ready == request.isseat() ||
+        (!request.isseat() && !player.withdrawals.admit(_house.config.relayRate)))
         return;
     clearDismissed();
     setReady(seat, request.isseat());
@@ -61,7 +66,9 @@ void Table::handle(int seat, const CInSeat& request) {
 }
 
 void Table::handle(int seat, const CSChat& request) {
-    if (const auto chat = relayedChat(request, seat))
+    // Dropped without a word: a chat has no answer.
+    if (const auto chat = relayedChat(request, seat);
+        chat && playerAt(seat).chats.admit(_house.config.relayRate))
         tellOthers(seat, *chat);
 }
 

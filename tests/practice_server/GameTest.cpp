@@ -1,5 +1,6 @@
 #include "practice_server/Books.h"
 #include "practice_server/ComputerPlayer.h"
+#include "practice_server/Pace.h"
 #include "support/CardText.h"
 
 #include <gmock/gmock.h>
@@ -136,6 +137,21 @@ TEST(DealerTest, RepeatsItselfOnlyWithASeed) {
     };
     EXPECT_TRUE(sameDeal(5));
     EXPECT_FALSE(sameDeal(std::nullopt));
+}
+
+TEST(PaceTest, LetsABurstThroughAndThenOneForEachInterval) {
+    using namespace std::chrono_literals;
+    const Rate rate{.burst = 3, .interval = 1000ms};
+    // Milliseconds after the start, and whether an event then is let through.
+    const std::pair<int, bool> events[] = {
+        {0, true},    {0, true},     {0, true},    {0, false},   {999, false}, {1000, true},  {1000, false},
+        {2500, true}, {2600, false}, {9000, true}, {9000, true}, {9000, true}, {9000, false},
+    };
+    Pace pace;
+    const auto start = Pace::Clock::now();
+    for (const auto& [at, admitted] : events)
+        EXPECT_EQ(pace.admit(rate, start + std::chrono::milliseconds(at)), admitted) << at;
+    EXPECT_FALSE(Pace().allows({.burst = 0, .interval = 0ms}));
 }
 
 } // namespace

@@ -52,6 +52,18 @@ protected:
             EXPECT_EQ(server().coins(identity(seat)), person.table.coins[seat]) << "seat " << seat;
     }
 
+    // The requests in turn, over and over, as fast as the socket takes them.
+    template <class... Request>
+    static void flood(SocketPlayer& player, int times, Request... requests) {
+        std::string packets;
+        ((requests.set_bid(player.signInId), packets += encodePacket(requests).value()), ...);
+        std::string all;
+        all.reserve(packets.size() * times);
+        for (int i = 0; i < times; ++i)
+            all += packets;
+        ASSERT_TRUE(player.sendBytes(all));
+    }
+
     std::vector<SocketPlayer*> people;
 };
 
@@ -153,6 +165,8 @@ TEST_F(TableTest, EveryWayOfDroppingOutOfAGameIsAnEscape) {
         [](SocketPlayer& person) { person.sendBytes("garbage"); },
         [this](SocketPlayer&) { connect().signIn("escaper", true); },
     };
+    // The escaper comes back at once, each time.
+    config.relayRate.burst = 8;
     seatPeople(1);
     int coins = config.startingCoins;
     for (const auto& dropOut : ways) {
@@ -179,10 +193,55 @@ TEST_F(TableTest, SilentPeopleArePlayedForAndToldOfIt) {
     deal();
     const int firstBidder = people[0]->game.turn;
     for (SocketPlayer* person : people) {
-        EXPECT_TRUE(person->await<SGameOver>().isdzy());
-        EXPECT_EQ(person->game.landlord, firstBidder);
-        EXPECT_EQ(person->game.hand.size(), person->table.seat == firstBidder ? 0u : 17u);
-        EXPECT_EQ(person->game.settledStake, 2 * kBaseCoins) << "a spring";
+        person->await<SGameOver>();
+        EXPECT_EQ(person->game.landlord, firstBidder) << "nobody called";
+        EXPECT_EQ(person->game.hand.size(), person->game.cardsLeft[person->table.seat]);
+        EXPECT_THAT(person->game.cardsLeft, Contains(0));
+        EXPECT_EQ(person->game.settledStake, person->game.countedStake);
+        expectPanelToMatchTheBooks(*person);
+    }
+}
+
+TEST_F(TableTest, APersonWhoLetsTwoTurnsRunOutIsPlayedForAtOnceUntilHeMovesAgain) {
+    config.bidTimeout = 100ms;
+    config.playTimeout = 2s;
+    seatPeople(2);
+    SocketPlayer& active = *people[0];
+    SocketPlayer& silent = *people[1];
+    const int silentSeat = silent.table.seat;
+    deal();
+    // A probe shows whether the silent seat still holds the turn once all that the play set off has been
+    // sent.
+    const auto playAndProbe = [&] {
+        active.playUntil([&] { return !active.game.running || active.isOwnTurn(); });
+        if (active.game.running)
+            ASSERT_TRUE(active.play(active.suggestedPlay()));
+        unread(active);
+    };
+
+    // His bid, and then his first play.
+    bool sawSilentTurn = false;
+    active.playUntil([&] {
+        sawSilentTurn |= active.game.landlord >= 0 && active.game.turn == silentSeat;
+        return sawSilentTurn && active.game.turn != silentSeat;
+    });
+    for (int round = 0; round < 3 && active.game.running; ++round) {
+        playAndProbe();
+        EXPECT_NE(active.game.turn, silentSeat) << round;
+    }
+    ASSERT_TRUE(active.game.running);
+
+    // Out of turn, but he is back.
+    EXPECT_FALSE(silent.play({}));
+    playAndProbe();
+    ASSERT_TRUE(active.game.running);
+    EXPECT_EQ(active.game.turn, silentSeat) << "the full time to move";
+    silent.playUntil([&] { return silent.isOwnTurn(); });
+    EXPECT_TRUE(silent.play(silent.suggestedPlay()));
+
+    everyone(&SocketPlayer::playToEnd);
+    for (SocketPlayer* person : people) {
+        EXPECT_EQ(person->game.settledStake, person->game.countedStake);
         expectPanelToMatchTheBooks(*person);
     }
 }
@@ -234,6 +293,47 @@ TEST_F(TableTest, ChatReachesTheOthersWithTheSendersSeatAndCutToSize) {
     const auto expression = people[1]->await<CSChat>();
     EXPECT_LT(expression.message().size(), 300u);
     EXPECT_LT(expression.fps(), 100u);
+}
+
+// A reader who reads nothing meanwhile is flooded with chats during a game, then with changes of readiness
+// and with arrivals. Each is passed on at most three times; the reader stays and pays nothing.
+TEST_F(TableTest, AFloodFromOnePlayerNeitherDropsNorBuriesTheOthers) {
+    config.relayRate = {.burst = 3, .interval = 1h};
+    seatPeople(2);
+    SocketPlayer& reader = *people[0];
+    SocketPlayer& flooder = *people[1];
+    const auto count = [](const std::vector<std::string>& types, std::string_view type) {
+        return std::ranges::count(types, type);
+    };
+
+    deal();
+    CSChat chat;
+    chat.set_type(1);
+    chat.set_message("阿福:" + std::string(64, 'x'));
+    flood(flooder, 20'000, chat);
+    unread(flooder);
+    EXPECT_EQ(count(unread(reader), "CSChat"), 3);
+    everyone(&SocketPlayer::playToEnd);
+    EXPECT_EQ(reader.game.settledStake, reader.game.countedStake) << "no escape";
+    expectPanelToMatchTheBooks(reader);
+
+    CInSeat ready, notReady;
+    ready.set_isseat(true);
+    flood(flooder, 50'000, ready, notReady);
+    unread(flooder);
+    // Ready, and three times back and forth.
+    EXPECT_THAT(unread(reader), ElementsAreArray(std::vector<std::string>(7, "SInSeat")));
+
+    // Reads what it is sent, so that only the reader falls behind.
+    auto draining = std::async(std::launch::async, [&] { flooder.await<SFindPassWord>(); });
+    CInRoom entry;
+    entry.set_iroomnum(0);
+    flood(flooder, 20'000, entry);
+    flooder.sendAsItIs(CFindPassWord());
+    draining.get();
+    // Two arrivals of the three went to seating the two. The flooder is then shown to tables of his own.
+    EXPECT_THAT(unread(reader), ElementsAre("CSLeaveRoom", "SInRoom", "CSLeaveRoom"));
+    EXPECT_THAT(logLines(), IsEmpty());
 }
 
 } // namespace

@@ -45,6 +45,7 @@ void SocketPlayer::disconnect() {
 }
 
 bool SocketPlayer::sendBytes(std::string_view bytes) {
+    const std::lock_guard lock(_sending);
     return ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
 }
 
@@ -180,6 +181,7 @@ void SocketPlayer::observe(const MessageLite& message) {
         table.coins.at(table.seat) = table.recordedCoins.at(table.seat);
         return;
     case MsgType::SCallCToLeaveGame: table.sentAway = true; return;
+    case MsgType::CSChat: ++table.chatsHeard; return;
     default: return;
     }
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 
 // A person at a game server, without the game: a blocking loopback socket, and a view of the table that is
@@ -22,6 +23,7 @@ public:
         // What the server's records said at the last deal.
         std::array<int, 3> recordedCoins{};
         bool sentAway = false;
+        int chatsHeard = 0;
     };
 
     struct GameView {
@@ -47,7 +49,7 @@ public:
     ~SocketPlayer() { disconnect(); }
 
     void disconnect();
-    // False once the server has ended the connection.
+    // False once the server has ended the connection. Bytes sent from several threads stay whole.
     bool sendBytes(std::string_view bytes);
     void sendAsItIs(const MessageLite& message) { sendBytes(encodePacket(message).value()); }
     template <class Request>
@@ -102,6 +104,7 @@ private:
     void seeLeaver(const CSLeaveRoom& notice);
 
     int _socket;
+    std::mutex _sending;
     RecvBuffer _received;
     std::deque<MessagePtr> _messages;
     STableToGet::RoomType _room;

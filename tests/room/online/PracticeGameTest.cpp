@@ -127,10 +127,13 @@ TEST_F(PracticeGame, TheClocksFinishAGameThatNobodyTouches) {
 TEST_F(PracticeGame, TheServerPlaysForASilentPlayerUntilTheCoinsRunShort) {
     constexpr std::string_view kKicked = "由于金币不足，您已被踢出此房间！";
     config.bidTimeout = config.playTimeout = 1ms;
-    config.startingCoins = 300;
+    // The entry coins of the room: from his third turn on the server plays for him as well as it can, and the
+    // first game that he loses sends him away.
+    config.startingCoins = 200;
     join();
     for (int game = 0; game < 30 && !stage.findLabel(kKicked); ++game) {
-        startGame();
+        // The whole game may arrive within one frame, so the hand need never be seen.
+        pressWhenShown(kReady);
         ASSERT_TRUE(stage.waitUntil([this] { return server->coins(kIdentity) != ownRecord().ibean(); }));
         sync();
         EXPECT_EQ(player.cardsLeft(OwnSeat), std::ssize(player.hand()));
