@@ -162,6 +162,29 @@ TEST(ProgramTest, SaysThatTheDiskIsFull) {
     }
 }
 
+TEST(ProgramTest, WritesOneLineForEachBadInputAndNothingElse) {
+    using namespace std::string_literals;
+    const TemporaryFolder folder;
+    ServerProgram program({"--port", "0", "--data-dir", folder.path()});
+    const std::string bad[] = {
+        "BF\0\14\x11\x34\0\0\0\0IT"s,        // a required field unset
+        "BF\0\15\0\x20\0\0\0\0\x08IT"s,      // a number cut short
+        "BF\0\16\0\x20\0\0\0\0\x0A\x05IT"s,  // a text cut short
+        "BF\0\16\0\x20\0\0\0\0\x0F\0IT"s,    // no such wire type
+        "BF\0\14\x11\x2A\0\0\0\0IT"s,        // no class has the type
+        "BF\0\14\0\4\0\0\0\0ITBX\0\14\0\4"s, // the second without BF
+    };
+    for (const std::string& bytes : bad) {
+        SocketPlayer client(program.port());
+        client.sendBytes(bytes);
+        EXPECT_EQ(client.receive(), nullptr);
+    }
+    EXPECT_EQ(program.finish(SIGTERM), 0);
+    const std::string output = program.readAll();
+    EXPECT_EQ(std::ranges::count(output, '\n'), std::size(bad)) << output;
+    EXPECT_THAT(output, Not(HasSubstr("libprotobuf")));
+}
+
 TEST(ProgramTest, EveryResultShownSurvivesAKill) {
     const TemporaryFolder folder;
     const std::vector<std::string> arguments{"--port", "0", "--data-dir", folder.path(), "--think-ms", "0"};
