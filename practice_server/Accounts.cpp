@@ -1,5 +1,7 @@
 #include "practice_server/Accounts.h"
 
+#include "practice_server/AccountsFile.h"
+
 #include <algorithm>
 
 namespace practice {
@@ -18,19 +20,10 @@ constexpr const char* kSchema = R"(
     ))";
 
 Database openAccounts(const std::filesystem::path& folder) {
-    const auto refusal = [&](const std::string& reason) {
-        return StorageError("cannot keep the accounts in " + folder.string() + ": " + reason);
-    };
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error)
-        throw refusal(error.message());
     try {
-        Database database(folder / "accounts.db");
-        database.transaction([&] { database.execute(kSchema); });
-        return database;
+        return openAccountsFile(folder, kSchema);
     } catch (const StorageError& failure) {
-        throw refusal(failure.what());
+        throw StorageError("cannot keep the accounts in " + folder.string() + ": " + failure.what());
     }
 }
 

@@ -6,16 +6,9 @@
 namespace practice {
 namespace {
 
-constexpr std::string_view kPacketMagic = "BF";
-
 // A whole game is a few kilobytes; a client this far behind is not reading at all.
 constexpr size_t kMaxBacklog = 512 * 1024UL;
 constexpr int kSocketBufferSize = 64 * 1024;
-
-// Stray text would otherwise pass for the start of a long packet, and be waited for.
-bool mayStartPacket(std::string_view bytes) {
-    return kPacketMagic.starts_with(bytes.substr(0, kPacketMagic.size()));
-}
 
 } // namespace
 
@@ -74,9 +67,6 @@ void Connection::read() {
 
 void Connection::receive(size_t size) {
     _received.recieve(_chunk.data(), static_cast<unsigned>(size));
-    if (!mayStartPacket(_received.bytes()))
-        return drop("it sent something that is no packet");
-
     const WholePackets whole = wholePackets(_received.bytes());
     for (const MessagePtr& message : decodePackets(_received.bytes())) {
         if (!message)
@@ -86,8 +76,8 @@ void Connection::receive(size_t size) {
         _observer.onMessage(*this, *message);
     }
     _received.discard(whole.size);
-    if (whole.malformed || !mayStartPacket(_received.bytes()))
-        drop("it sent a broken packet header");
+    if (whole.malformed)
+        drop("it sent something that is no packet");
 }
 
 void Connection::write() {

@@ -2,13 +2,22 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace practice {
 namespace {
 
 // A second copy of the game may be writing to the same file.
 constexpr int kBusyTimeoutMs = 2000;
 
+// SQLite reports a disk that fills while it grows its log or its shared index as a mere I/O error.
 [[noreturn]] void fail(sqlite3* handle) {
+    const int status = sqlite3_errcode(handle);
+    const bool ioError = (status & 0xFF) == SQLITE_IOERR;
+    if (status == SQLITE_FULL || (ioError && sqlite3_system_errno(handle) == ENOSPC))
+        throw StorageError("the disk is full");
+    if (ioError && sqlite3_system_errno(handle) == EDQUOT)
+        throw StorageError("the disk quota is used up");
     throw StorageError(sqlite3_errmsg(handle));
 }
 
@@ -60,13 +69,17 @@ void Database::Close::operator()(sqlite3_stmt* statement) const {
 
 Database::Database(const std::filesystem::path& file) {
     sqlite3* handle = nullptr;
-    const int status = sqlite3_open(file.c_str(), &handle);
+    // The file must exist: made here, it would take the process's default mode.
+    const int status = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
     _handle.reset(handle);
     if (status != SQLITE_OK)
         fail(handle);
     if (sqlite3_db_readonly(handle, "main"))
         throw StorageError("the file is read-only");
     sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+}
+
+void Database::useWriteAheadLog() {
     // With a write-ahead log a commit survives a kill without making every table wait for the disk.
     execute("PRAGMA journal_mode = WAL");
     execute("PRAGMA synchronous = NORMAL");

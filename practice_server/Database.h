@@ -47,7 +47,11 @@ private:
 // A writable SQLite file. Values reach it only as bound parameters, and every failure is a StorageError.
 class Database {
 public:
+    // Opening writes nothing, so that a file can be looked at and refused as it is.
     explicit Database(const std::filesystem::path& file);
+
+    // Writes the write-ahead mode into the file's header, and sets this connection up for it.
+    void useWriteAheadLog();
 
     // `sql` is a literal: its address finds the statement prepared for it.
     template <typename... Values>

@@ -22,13 +22,24 @@ std::optional<unsigned> announcedLength(std::string_view bytes) {
     return ntohs(length);
 }
 
+// Whether the bytes can be the start of a packet, as far as they go. Stray text would otherwise pass for the
+// start of a long packet, and be waited for.
+bool startsAPacket(std::string_view bytes) {
+    return kPackageMagic.starts_with(bytes.substr(0, kPackageMagic.size()));
+}
+
+bool endsAPacket(std::string_view bytes, unsigned length) {
+    return bytes.substr(length - kPackageTrailer.size(), kPackageTrailer.size()) == kPackageTrailer;
+}
+
 } // namespace
 
 bool PackageWriter::writeWithData(const void* data, unsigned size, unsigned short type) {
     if (size > kMaxPackageBody)
         return false;
-    const PackageHeader header{
-        {'B', 'F'}, htons(static_cast<uint16_t>(size + kPackageOverhead)), htons(type)};
+    const PackageHeader header{{kPackageMagic[0], kPackageMagic[1]},
+                               htons(static_cast<uint16_t>(size + kPackageOverhead)),
+                               htons(type)};
     _dataWithHeader.reserve(size + kPackageOverhead);
     _dataWithHeader.assign(reinterpret_cast<const char*>(&header), sizeof header)
         .append(static_cast<const char*>(data), size)
@@ -80,13 +91,17 @@ const PackageHeader* PackageReader::header() const {
 
 WholePackets wholePackets(std::string_view bytes) {
     WholePackets whole;
-    while (const auto length = announcedLength(bytes)) {
-        whole.malformed = *length < kPackageOverhead;
-        if (whole.malformed || *length > bytes.size())
+    while (startsAPacket(bytes)) {
+        const auto length = announcedLength(bytes);
+        const bool possible = length && *length >= kPackageOverhead;
+        if (!length || (possible && *length > bytes.size()))
+            return whole;
+        if (!possible || !endsAPacket(bytes, *length))
             break;
         whole.size += *length;
         bytes.remove_prefix(*length);
     }
+    whole.malformed = true;
     return whole;
 }
 

@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-// A packet is this header, the serialised message and the trailer "IT". On the wire the two numbers are
-// big-endian. The record is packed because a packet may start at any byte of a receive buffer.
+// A packet is this header, which starts with "BF", the serialised message and the trailer "IT". On the wire
+// the two numbers are big-endian. The record is packed because a packet may start at any byte of a receive
+// buffer.
 struct [[gnu::packed]] PackageHeader {
     char magic[2];
     uint16_t totalLength = 0;
@@ -17,6 +18,7 @@ struct [[gnu::packed]] PackageHeader {
     char reserved[4] = {};
 };
 
+inline constexpr std::string_view kPackageMagic = "BF";
 inline constexpr std::string_view kPackageTrailer = "IT";
 inline constexpr unsigned kPackageOverhead = sizeof(PackageHeader) + kPackageTrailer.size();
 inline constexpr unsigned kMaxPackageBody = UINT16_MAX - kPackageOverhead;
@@ -35,7 +37,7 @@ private:
     std::string _dataWithHeader;
 };
 
-// Takes one received packet apart. Only the length and the type are read; the other fields are not checked.
+// Takes one received packet apart, which wholePackets has checked. Only the length and the type are read.
 class PackageReader {
 public:
     // The whole packet must lie behind the pointer: see wholePackets.
@@ -67,11 +69,14 @@ private:
 };
 
 struct WholePackets {
-    unsigned size = 0;      // how many bytes they fill
-    bool malformed = false; // an impossible length follows them, so no later packet can be found
+    unsigned size = 0; // how many bytes they fill
+    // A packet follows them that lacks "BF" or "IT" or announces an impossible length. The bytes no longer
+    // keep to the framing, so no later packet can be found.
+    bool malformed = false;
 };
 
-// Measures the complete packets at the start of the bytes.
+// Measures the complete packets at the start of the bytes. Every packet is checked, and the start of a packet
+// that has not arrived whole as far as it has.
 WholePackets wholePackets(std::string_view bytes);
 
 // One entry for each complete packet at the start of the bytes: its message, or null if it yields none.

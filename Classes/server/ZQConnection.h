@@ -17,8 +17,8 @@ public:
 
     ZQSocket& socket() { return _socket; }
 
-    // Queues with ZQProtoPool the messages that these bytes complete. False when a packet announces an
-    // impossible length, after which nothing more can be read.
+    // Queues with ZQProtoPool the messages that these bytes complete. False when a packet lacks "BF" or "IT"
+    // or announces an impossible length, after which nothing more can be read.
     bool receive(std::string_view bytes);
 
     // Packets leave whole and in the order of these calls, from a worker that lives while any are waiting.

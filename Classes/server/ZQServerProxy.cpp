@@ -152,7 +152,7 @@ void ZQServerProxy::socketShouldRead(ZQSocketSelect*, ZQSocket* socket) {
         ZQLog::warning("recv == 0");
         handleError({ZQNetErrorConnectionReset, "connection to server has reset"});
     } else if (result.bytes > 0 && !_server->receive({bytes, static_cast<size_t>(result.bytes)})) {
-        handleError({ZQNetErrorUnknown, "packet length below 12"});
+        handleError({ZQNetErrorUnknown, "the server sent something that is no packet"});
     }
 }
 

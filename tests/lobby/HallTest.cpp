@@ -248,6 +248,13 @@ TEST_F(Hall, EveryAnswerTriesAgainUntilTheServerIsBack) {
     game.awaitText(kInterrupted);
 }
 
+TEST_F(Hall, APacketThatBreaksTheFramingIsABreak) {
+    using namespace std::string_literals;
+    reachHall();
+    peer.sendBytes(encodePacket(SNotice()).value() + "BX\0\14\0\4\0\0\0\0IT"s);
+    game.awaitText(kInterrupted);
+}
+
 TEST_F(Hall, ABreakDuringTheRoomListIsReportedOnce) {
     peer.ignore<CInHall>();
     game.launch(peer.port());

@@ -121,10 +121,14 @@ TEST_F(HallTest, GarbageEndsThatConnectionAloneWithOneLogLine) {
     SocketPlayer& bystander = signIn("bystander");
     const std::string garbage[] = {
         "GET / HTTP/1.1\r\n\r\n",
-        "BF\0\5\0\1\0\0\0\0IT"s,      // shorter than its own header
-        "BF\0\14\x77\x77\0\0\0\0IT"s, // an unknown type
-        "BF\0\15\0\1\0\0\0\0\xFFIT"s, // a body that does not parse
-        "BF\0\14\0\4\0\0\0\0ITjunk"s, // a good packet first
+        "BF\0\5\0\1\0\0\0\0IT"s,                                              // shorter than its own header
+        "BF\0\14\x77\x77\0\0\0\0IT"s,                                         // an unknown type
+        "BF\0\15\0\1\0\0\0\0\xFFIT"s,                                         // a body that does not parse
+        "BF\0\14\0\4\0\0\0\0ITjunk"s,                                         // a good packet first
+        "BF\0\14\0\4\0\0\0\0XX"s,                                             // no trailer
+        "BF\0\14\0\4\0\0\0\0ITBX\0\14\0\4\0\0\0\0IT"s,                        // the second without BF
+        "BF\0\14\0\4\0\0\0\0ITBF\0\14\0\4\0\0\0\0IX"s,                        // the second without IT
+        "BF\0\14\0\4\0\0\0\0ITBF\0\14\0\4\0\0\0\0ITBF\0\14\0\4\0\0\0\0\0\0"s, // the third without IT
     };
     size_t sent = 0;
     for (const std::string& bytes : garbage) {

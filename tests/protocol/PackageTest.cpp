@@ -39,8 +39,8 @@ TEST(Package, MatchesHandWrittenBytes) {
     EXPECT_EQ(encodePacket(player), "BF\x00\x12\x11\x36\0\0\0\0\x28\x05\x68\x01\x70\x02IT"s);
 }
 
-TEST(Package, ReadsOnlyTheLengthAndTheType) {
-    const auto messages = decodePackets("??\x00\x15\x00\x51junk\x0A\x07\x10\x64\x2D\x00\x00\x00\x3F??"s);
+TEST(Package, IgnoresTheReservedBytes) {
+    const auto messages = decodePackets("BF\x00\x15\x00\x51junk\x0A\x07\x10\x64\x2D\x00\x00\x00\x3FIT"s);
     ASSERT_EQ(messages.size(), 1u);
     const auto& room = dynamic_cast<const STableToGet&>(*messages[0]).rooms(0);
     EXPECT_EQ(room.ioverride(), 100u);
@@ -70,10 +70,34 @@ TEST(Package, FindsTheWholePacketsAtEveryCut) {
         EXPECT_FALSE(wholePackets(bytes).malformed);
         EXPECT_EQ(decodePackets(bytes).size(), cut / packet.size());
     }
+}
 
-    const WholePackets beforeBadLength = wholePackets(packet + "BF\x00\x0B"s + packet);
-    EXPECT_EQ(beforeBadLength.size, packet.size());
-    EXPECT_TRUE(beforeBadLength.malformed);
+TEST(Package, EveryPacketMustKeepToTheFraming) {
+    const std::string good = encodePacket(CLogout()).value();
+    const struct {
+        std::string packet;
+        const char* fault;
+    } broken[] = {
+        {"BX" + good.substr(2), "no BF"},
+        {"X", "no B"},
+        {good.substr(0, good.size() - 2) + "IX", "no IT"},
+        {"BF\x00\x0B"s + good, "a length below the overhead"},
+    };
+    for (const auto& [packet, fault] : broken) {
+        for (size_t goodBefore = 0; goodBefore < 3; ++goodBefore) {
+            SCOPED_TRACE(std::string(fault) + " after " + std::to_string(goodBefore) + " good packets");
+            std::string stream;
+            for (size_t i = 0; i < goodBefore; ++i)
+                stream += good;
+            const WholePackets whole = wholePackets(stream + packet + good);
+            EXPECT_EQ(whole.size, stream.size());
+            EXPECT_TRUE(whole.malformed);
+            EXPECT_EQ(decodePackets(stream + packet + good).size(), goodBefore);
+        }
+    }
+    // The start of a packet that is still on its way is waited for.
+    EXPECT_FALSE(wholePackets(good + "B").malformed);
+    EXPECT_FALSE(wholePackets(good + good.substr(0, good.size() - 1)).malformed);
 }
 
 TEST(PackageDeathTest, MisuseStopsTheProcess) {

@@ -40,7 +40,7 @@ TEST_F(ServerProxy, DeliversTheWholePacketsBeforeReportingABreak) {
         {"", &ScriptedPeer::close, "connection to server has reset"},
         {last.substr(0, 15), &ScriptedPeer::close, "connection to server has reset"},
         {"", &ScriptedPeer::reset, "recv data failed"},
-        {"BF\x00\x0B"s + last, nullptr, "packet length below 12"},
+        {"BF\x00\x0B"s + last, nullptr, "no packet"},
     };
     for (const auto& [tail, end, logged] : breaks) {
         peer.sendBytes(last + tail);
@@ -51,6 +51,29 @@ TEST_F(ServerProxy, DeliversTheWholePacketsBeforeReportingABreak) {
                     testing::Contains(testing::Field(&support::LogLine::text, HasSubstr(logged))));
         EXPECT_EQ(proxy->getIP(), "");
         connect();
+    }
+}
+
+TEST_F(ServerProxy, BreaksOffAtTheFirstPacketOfAReadThatLacksBFOrIT) {
+    const std::string good = packetOf(chat("good"));
+    const std::string broken[] = {"BX" + good.substr(2), good.substr(0, good.size() - 2) + "ZZ",
+                                  "GET / HTTP/1.1\r\n"};
+    for (const std::string& bad : broken) {
+        for (const size_t goodBefore : {1, 2}) {
+            std::string bytes;
+            std::vector<std::string> expected;
+            for (size_t i = 0; i < goodBefore; ++i) {
+                bytes += good;
+                expected.push_back("good");
+            }
+            expected.push_back("broken");
+            peer.sendBytes(bytes + bad + good);
+            EXPECT_EQ(awaitEvents(expected.size()), expected);
+            EXPECT_THAT(stage.takeLog(),
+                        testing::Contains(testing::Field(&support::LogLine::text, HasSubstr("no packet"))));
+            EXPECT_FALSE(proxy->isConnected());
+            connect();
+        }
     }
 }
 
