@@ -59,6 +59,7 @@ ZQServerProxy::~ZQServerProxy() {
 
 void ZQServerProxy::connect(const char* ip, unsigned short port, Completion completion) {
     disconnect();
+    ++_connections;
     _breakUntold = false;
     std::exchange(_latestAttempt, std::stop_source()).request_stop();
     ZQFrameSyncScheduler::shared(); // made here, so that no worker has to
@@ -165,16 +166,20 @@ void ZQServerProxy::handleError(const ZQNetError& error) {
     _select.stopSelecting();
     _connected = false;
     _server->close();
-    ZQFrameSyncCall::call([this] { reportBreak(); });
+    ZQFrameSyncCall::call([this, broken = _connections.load()] { reportBreak(broken); });
 }
 
 // Coming through the call queue puts this behind the completion of every send, so each request call that
 // will wait for a reply is registered by now. The next frame then offers the last messages, fails the calls
 // that are left, and tells the observer, in that order.
-void ZQServerProxy::reportBreak() {
-    if (!_connected)
+void ZQServerProxy::reportBreak(unsigned broken) {
+    // A connection made since then is not the one that broke: its observer hears of its own breaks alone.
+    const bool current = broken == _connections;
+    if (current && !_connected)
         disconnect();
     ZQErrorPool::shared()->pushIntantError(ZQNetError::create(ZQNetErrorConnectionAborted, kClosedByClient));
+    if (!current)
+        return;
     _breakUntold = true;
     ZQFrameSyncCall::call([this] { delegateConnectionBroken(); });
 }

@@ -4,6 +4,7 @@
 #include "server/ZQNetError.h"
 #include "server/ZQSocketSelect.h"
 
+#include <atomic>
 #include <stop_token>
 
 class ZQConnection;
@@ -55,7 +56,7 @@ private:
     ~ZQServerProxy();
 
     void finishAttempt(const Attempt& attempt);
-    void reportBreak();
+    void reportBreak(unsigned broken);
     void delegateConnectionBroken();
 
     // On the select loop's thread.
@@ -71,6 +72,8 @@ private:
     ZQServerProxyDelegate* _delegate = nullptr;
     // A break of which no observer has been told yet.
     bool _breakUntold = false;
+    // Counts the calls of connect(), so that the break of one connection is never told of a later one.
+    std::atomic<unsigned> _connections = 0;
     ZQSocketSelect _select;
     std::stop_source _latestAttempt;
     ZQThreadGroup _connectWorkers;

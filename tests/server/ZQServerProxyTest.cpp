@@ -216,6 +216,19 @@ TEST_F(ServerProxy, TellsABreakThatFoundNoObserverToTheNextOneUnlessItConnectsFi
     EXPECT_THAT(events, IsEmpty());
 }
 
+TEST_F(ServerProxy, ABreakIsNotToldOfAConnectionMadeBeforeItsReport) {
+    peer.close();
+    // The receive thread sees the break, and no frame passes to report it before the next connection.
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (proxy->isConnected() && std::chrono::steady_clock::now() < patience)
+        std::this_thread::yield();
+    ASSERT_FALSE(proxy->isConnected());
+    connect();
+    stage.step(5);
+    EXPECT_TRUE(proxy->isConnected());
+    EXPECT_THAT(events, IsEmpty());
+}
+
 TEST_F(ServerProxy, ADestroyedObserverIsNotTold) {
     struct Observer final : ZQServerProxyDelegate {
         void onConnectionBroken(ZQServerProxy*) override {}
