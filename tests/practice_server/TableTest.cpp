@@ -151,7 +151,7 @@ TEST_F(TableTest, EveryWayOfDroppingOutOfAGameIsAnEscape) {
         [](SocketPlayer& person) { person.disconnect(); },
         [](SocketPlayer& person) { person.send(CLogout()); },
         [](SocketPlayer& person) { person.sendBytes("garbage"); },
-        [this](SocketPlayer&) { connect().signIn("escaper", true); },
+        [this](SocketPlayer&) { connect().signIn("escaper"); },
     };
     seatPeople(1);
     int coins = config.startingCoins;
