@@ -134,8 +134,12 @@ protected:
         bool isolated = false;
         std::thread([&] {
             isolated = network::enterOwn();
-            if (isolated)
-                playAndDropOff(isSentToAfterwards);
+            try {
+                if (isolated)
+                    playAndDropOff(isSentToAfterwards);
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
         }).join();
         if (!isolated)
             GTEST_SKIP() << "this process may not make a network of its own";
