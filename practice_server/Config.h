@@ -22,10 +22,10 @@ struct Config {
 
     // A connection that has not signed in within this time is closed.
     std::chrono::milliseconds signInDeadline{10'000};
-    // How a peer that has fallen silent, as a machine that slept or lost its network does, is found out.
-    // After `idle` without a word from it the system asks it every `interval` and gives up after `probes`
-    // unanswered questions; what the server sends ends the connection too if it goes that long
-    // unacknowledged. 50 s.
+    // How a peer that has fallen silent, as a machine that slept or lost its network does, is found out:
+    // after `idle` without a word from it the system asks it every `interval`, and gives up after `probes`
+    // unanswered questions, 50 s in all. What the server sends ends the connection too if it goes that long
+    // unacknowledged.
     struct KeepAlive {
         std::chrono::seconds idle{20};
         std::chrono::seconds interval{5};

@@ -241,29 +241,25 @@ private:
     uint16_t _port = 0;
 };
 
-TEST(OpenFilesTest, ANewPlayerSignsInPastMoreIdleConnectionsThanTheLimitAllows) {
-    constexpr int kLimit = 1024;
-    constexpr int kIdle = 1100;
-    rlimit own{};
-    getrlimit(RLIMIT_NOFILE, &own);
-    if (own.rlim_max < 2 * kIdle)
-        GTEST_SKIP() << "this process may not open enough files for the idle connections";
-    own.rlim_cur = own.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &own);
+// With 1,100 connections that never sign in under a limit of 1,024 open files, a new player still signs in:
+// the oldest of them make room for him, and the others are kept.
+class OpenFilesTest : public testing::Test {
+protected:
+    static constexpr int kLimit = 1024;
+    static constexpr int kIdle = 1100;
 
-    const TemporaryFolder folder;
-    const practice::Config config{.dataDir = folder.path(), .signInDeadline = 1h};
-    const struct {
-        const char* what;
-        std::optional<int> spare;
-        int room;
-    } cases[] = {
-        {"descriptors that the server keeps in reserve", std::nullopt, kLimit - 64},
-        {"descriptors that the process has used up", 100, 100},
-    };
-    for (const auto& [what, spare, room] : cases) {
-        SCOPED_TRACE(what);
-        const ServerUnderLimit server(config, kLimit, spare);
+    void SetUp() override {
+        rlimit own{};
+        getrlimit(RLIMIT_NOFILE, &own);
+        if (own.rlim_max < 2 * kIdle)
+            GTEST_SKIP() << "this process may not open enough files for the idle connections";
+        own.rlim_cur = own.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &own);
+    }
+
+    // The server can hold `room` connections at once.
+    void signInPastIdleConnections(std::optional<int> spare, int room) {
+        const ServerUnderLimit server({.dataDir = folder.path(), .signInDeadline = 1h}, kLimit, spare);
         std::list<SocketPlayer> idle;
         for (int i = 0; i < kIdle; ++i)
             idle.emplace_back(server.port());
@@ -278,6 +274,21 @@ TEST(OpenFilesTest, ANewPlayerSignsInPastMoreIdleConnectionsThanTheLimitAllows) 
         EXPECT_GE(kIdle - ended(), room - 10) << "idle connections kept";
         EXPECT_TRUE(std::ranges::is_partitioned(idle, &SocketPlayer::hasEnded)) << "the oldest make room";
     }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(OpenFilesTest, TheServerKeepsDescriptorsInReserve) {
+    signInPastIdleConnections(std::nullopt, kLimit - 64);
+}
+
+TEST_F(OpenFilesTest, AcceptingMakesRoomWhenTheProcessHasUsedUpItsDescriptors) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizers' own checks need a free descriptor, and report false faults without one";
+#endif
+#endif
+    signInPastIdleConnections(100, 100);
 }
 
 } // namespace
