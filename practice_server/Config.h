@@ -22,6 +22,20 @@ struct Config {
     // Holds the accounts; made when it is missing.
     std::filesystem::path dataDir;
 
+    // A connection that has not signed in within this time is closed.
+    std::chrono::milliseconds signInDeadline{10'000};
+    // How a peer that has fallen silent, as a machine that slept or lost its network does, is found out:
+    // after `idle` without a word from it the system asks it every `interval`, and gives up after `probes`
+    // unanswered questions, 50 s in all. What the server sends ends the connection too if it goes that long
+    // unacknowledged.
+    struct KeepAlive {
+        std::chrono::seconds idle{20};
+        std::chrono::seconds interval{5};
+        int probes = 6;
+
+        std::chrono::seconds patience() const { return idle + interval * probes; }
+    } keepAlive;
+
     // The pause before a deal and before each move of a computer player.
     std::chrono::milliseconds thinkTime{1000};
     // How long a person may stay silent before the server moves for them. A client's own clock answers a bid

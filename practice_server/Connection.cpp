@@ -3,6 +3,8 @@
 #include <asio/post.hpp>
 #include <asio/write.hpp>
 
+#include <netinet/tcp.h>
+
 namespace practice {
 namespace {
 
@@ -10,10 +12,30 @@ namespace {
 constexpr size_t kMaxBacklog = 512 * 1024UL;
 constexpr int kSocketBufferSize = 64 * 1024;
 
+// The system's own timings would keep a vanished peer, and the identity it signed in with, for over two
+// hours.
+void watchForSilence(asio::ip::tcp::socket& socket, const Config::KeepAlive& timing) {
+    const auto seconds = [](std::chrono::seconds span) { return static_cast<int>(span.count()); };
+    const auto milliseconds = [](std::chrono::milliseconds span) { return static_cast<int>(span.count()); };
+    const struct {
+        int level, name, value;
+    } options[] = {
+        {SOL_SOCKET, SO_KEEPALIVE, 1},
+        {IPPROTO_TCP, TCP_KEEPIDLE, seconds(timing.idle)},
+        {IPPROTO_TCP, TCP_KEEPINTVL, seconds(timing.interval)},
+        {IPPROTO_TCP, TCP_KEEPCNT, timing.probes},
+        // Probes are sent only while nothing is waiting for an acknowledgement, and retransmissions alone
+        // would go on for a quarter of an hour.
+        {IPPROTO_TCP, TCP_USER_TIMEOUT, milliseconds(timing.patience())},
+    };
+    for (const auto& option : options)
+        setsockopt(socket.native_handle(), option.level, option.name, &option.value, sizeof option.value);
+}
+
 } // namespace
 
-Connection::Connection(asio::ip::tcp::socket socket, Observer& observer, const Log& log)
-    : _socket(std::move(socket)), _observer(observer), _log(log) {}
+Connection::Connection(asio::ip::tcp::socket socket, Observer& observer, const Config& config)
+    : _socket(std::move(socket)), _observer(observer), _config(config) {}
 
 void Connection::start() {
     // These fail only when the peer is gone already, which the first read will report.
@@ -21,7 +43,7 @@ void Connection::start() {
     const auto peer = _socket.remote_endpoint(ignored);
     _peer = peer.address().to_string() + ':' + std::to_string(peer.port());
     _socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-    _socket.set_option(asio::socket_base::keep_alive(true), ignored);
+    watchForSilence(_socket, _config.keepAlive);
     _socket.set_option(asio::socket_base::send_buffer_size(kSocketBufferSize), ignored);
     read();
 }
@@ -47,7 +69,7 @@ void Connection::close() {
 
 void Connection::drop(const std::string& reason) {
     if (_socket.is_open())
-        _log("closed the connection of " + _peer + ": " + reason);
+        _config.log("closed the connection of " + _peer + ": " + reason);
     close();
 }
 

@@ -23,7 +23,7 @@ public:
         ~Observer() = default;
     };
 
-    Connection(asio::ip::tcp::socket socket, Observer& observer, const Log& log);
+    Connection(asio::ip::tcp::socket socket, Observer& observer, const Config& config);
 
     void start();
     void send(const MessageLite& message);
@@ -38,7 +38,7 @@ private:
 
     asio::ip::tcp::socket _socket;
     Observer& _observer;
-    const Log& _log;
+    const Config& _config;
     std::string _peer;
 
     std::array<char, 2048> _chunk;

@@ -7,7 +7,7 @@
 // The server's values in the form that the wire has for them.
 namespace practice {
 
-enum class SignIn { Accepted = 1, BadIdentity = 2, AlreadySignedIn = 3 };
+enum class SignIn { Accepted = 1, BadIdentity = 2 };
 enum class Action { Pass = 1, Play = 2, HandEmptied = 4 };
 
 UerInformation playerRecord(const Account& account, bool isWoman = false);

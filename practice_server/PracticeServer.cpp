@@ -14,9 +14,14 @@ namespace {
 
 using asio::ip::tcp;
 
-// Accepting fails when the process is out of file descriptors; trying again at once would only spin.
+// Accepting fails when the process or the system is out of file descriptors, and then trying again at once
+// would only spin, unless a descriptor has just been freed.
 constexpr std::chrono::milliseconds kAcceptRetryDelay{500};
 constexpr float kFenPerYuan = 100;
+
+bool isOutOfDescriptors(std::error_code error) {
+    return error == asio::error::no_descriptors || error == std::error_code(ENFILE, asio::system_category());
+}
 
 tcp::acceptor listen(asio::io_context& io, const Config& config) {
     try {
@@ -53,12 +58,14 @@ public:
 private:
     void accept() {
         _acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
-            if (error) {
-                _log("cannot accept a connection: " + error.message());
-                _retry.set(kAcceptRetryDelay, [this] { accept(); });
-            } else {
+            if (!error) {
                 _hall.admit(std::move(socket));
                 accept();
+            } else if (isOutOfDescriptors(error) && _hall.makeRoom()) {
+                accept();
+            } else {
+                _log("cannot accept a connection: " + error.message());
+                _retry.set(kAcceptRetryDelay, [this] { accept(); });
             }
         });
     }

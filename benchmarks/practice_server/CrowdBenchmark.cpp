@@ -4,9 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <future>
 #include <list>
+#include <thread>
 
 namespace {
 
@@ -79,5 +83,50 @@ BENCHMARK(crowd)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// A new player signs in while connections that never sign in are open, as many as 1,100 under the usual limit
+// of 1,024 open files. Aims: the sign-in as quick as with none of them, and each of them closed after 10 s.
+void idleCrowd(benchmark::State& state) {
+    constexpr int kOpenFiles = 1024;
+    const auto idleCount = state.range(0);
+    rlimit own{};
+    getrlimit(RLIMIT_NOFILE, &own);
+    own.rlim_cur = own.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &own) != 0 || own.rlim_cur < 2 * static_cast<rlim_t>(idleCount)) {
+        state.SkipWithError("this process may not open enough files");
+        return;
+    }
+    const TemporaryFolder folder;
+    ServerProgram server({"--port", "0", "--data-dir", folder.path()}, kOpenFiles);
+    // It logs each connection that it closes, and must not wait for a full pipe.
+    auto log = std::async(std::launch::async, [&] { return server.readAll(); });
+    const auto opened = std::chrono::steady_clock::now();
+    std::list<SocketPlayer> idle;
+    for (int i = 0; i < idleCount; ++i)
+        idle.emplace_back(server.port());
+
+    std::vector<Milliseconds> waits;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        SocketPlayer newcomer(server.port());
+        if (newcomer.signIn("newcomer " + std::to_string(waits.size())).ret() != 1)
+            throw std::runtime_error("the server refused a sign-in");
+        waits.push_back(std::chrono::steady_clock::now() - start);
+    }
+
+    while (!std::ranges::all_of(idle, &SocketPlayer::hasEnded))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::chrono::duration<double> closedAfter = std::chrono::steady_clock::now() - opened;
+
+    std::ranges::sort(waits);
+    state.counters["median_ms"] = waits[waits.size() / 2].count();
+    state.counters["max_ms"] = waits.back().count();
+    state.counters["idle_closed_after_s"] = idleCount > 0 ? closedAfter.count() : 0;
+    state.counters["server_MiB"] = server.peakMemoryMiB();
+    server.finish(SIGTERM);
+    log.get();
+}
+BENCHMARK(idleCrowd)->ArgName("idle")->Arg(0)->Arg(1100)->Iterations(50)->UseRealTime()->Unit(
+    benchmark::kMillisecond);
 
 } // namespace

@@ -9,19 +9,62 @@ namespace {
 
 using HallTest = ServerFixture;
 
-TEST_F(HallTest, RefusesAnUnusableIdentityAndASecondSignInUnlessItIsForced) {
+TEST_F(HallTest, RefusesAnUnusableIdentityAndHandsTheSessionToTheLatestSignIn) {
     SocketPlayer& older = signIn("phone");
     SocketPlayer& newer = connect();
     EXPECT_EQ(newer.signIn("").ret(), 2u);
     EXPECT_EQ(newer.signIn(std::string(5000, 'x')).ret(), 2u);
-    EXPECT_EQ(newer.signIn("phone").ret(), 3u);
-    EXPECT_EQ(newer.signIn("phone", true).ret(), 1u);
+    EXPECT_EQ(newer.signIn("phone").ret(), 1u);
     EXPECT_EQ(older.receive(), nullptr);
+    EXPECT_THAT(logLines(), ElementsAre(HasSubstr("signed in again on another connection")));
 
     newer.send(CLogout());
     newer.send(CInHall());
     EXPECT_THAT(unread(newer), IsEmpty());
     EXPECT_EQ(connect().signIn("phone").ret(), 1u);
+}
+
+// A client that has lost its connection can only go back to the hall, where it signs in again.
+TEST_F(HallTest, ASignInDuringAGameEndsItAsAnEscapeAndShowsTheCoinsThatAreLeft) {
+    SocketPlayer& neighbour = sitDown("neighbour");
+    SocketPlayer& laptop = sitDown("laptop");
+    neighbour.await<SInRoom>();
+    neighbour.ready();
+    laptop.ready();
+    neighbour.await<SGameStart>();
+    laptop.await<SGameStart>();
+
+    SocketPlayer& restarted = connect();
+    const auto reply = restarted.signIn("laptop");
+    EXPECT_EQ(reply.ret(), 1u);
+    EXPECT_EQ(neighbour.await<CSLeaveRoom>().other(), "Bad");
+    const int left = static_cast<int>(reply.userinfo().ibean());
+    EXPECT_LT(left, config.startingCoins);
+    EXPECT_EQ(left, neighbour.table.coins[laptop.table.seat]);
+    EXPECT_EQ(server().coins("laptop"), left);
+    EXPECT_EQ(server().coins("neighbour"), neighbour.table.coins[neighbour.table.seat]);
+    EXPECT_THROW(laptop.await<SGameOver>(), std::runtime_error);
+
+    restarted.enter(0);
+    EXPECT_EQ(restarted.table.coins[restarted.table.seat], left);
+    EXPECT_EQ(neighbour.await<SInRoom>().userinfo().ibean(), reply.userinfo().ibean());
+}
+
+TEST_F(HallTest, ClosesAConnectionThatHasNotSignedInInTime) {
+    config.signInDeadline = std::chrono::milliseconds(300);
+    SocketPlayer& player = signIn("phone");
+    SocketPlayer& leaving = signIn("leaving");
+    leaving.send(CLogout());
+    SocketPlayer& silent = connect();
+    SocketPlayer& stammering = connect();
+    stammering.sendBytes("BF");
+    SocketPlayer& refused = connect();
+    EXPECT_EQ(refused.signIn("").ret(), 2u);
+
+    for (SocketPlayer* idle : {&leaving, &silent, &stammering, &refused})
+        EXPECT_EQ(idle->receive(), nullptr);
+    EXPECT_THAT(logLines(), AllOf(SizeIs(4), Each(HasSubstr("did not sign in within 300 ms"))));
+    EXPECT_EQ(player.ask<STableToGet>(CInHall()).rooms_size(), 4);
 }
 
 TEST_F(HallTest, AnswersWhatTheLobbyAsks) {

@@ -163,7 +163,7 @@ TEST_F(TableTest, EveryWayOfDroppingOutOfAGameIsAnEscape) {
         [](SocketPlayer& person) { person.disconnect(); },
         [](SocketPlayer& person) { person.send(CLogout()); },
         [](SocketPlayer& person) { person.sendBytes("garbage"); },
-        [this](SocketPlayer&) { connect().signIn("escaper", true); },
+        [this](SocketPlayer&) { connect().signIn("escaper"); },
     };
     // The escaper comes back at once, each time.
     config.relayRate.burst = 8;

@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,13 +27,18 @@ CardList cardsIn(const google::protobuf::RepeatedPtrField<CardInfo>& list) {
 
 } // namespace
 
-SocketPlayer::SocketPlayer(uint16_t port) : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+SocketPlayer::SocketPlayer(uint16_t port, const std::string& address)
+    : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const int on = 1;
     setsockopt(_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO})
         setsockopt(_socket, SOL_SOCKET, option, &kPatience, sizeof kPatience);
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-    if (connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port)};
+    if (inet_pton(AF_INET, address.c_str(), &server.sin_addr) != 1) {
+        disconnect();
+        throw std::invalid_argument("not an IPv4 address: " + address);
+    }
+    if (connect(_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
         const std::system_error error(errno, std::generic_category(), "connect");
         disconnect();
         throw error;
@@ -42,6 +48,11 @@ SocketPlayer::SocketPlayer(uint16_t port) : _socket(socket(AF_INET, SOCK_STREAM 
 void SocketPlayer::disconnect() {
     if (_socket >= 0)
         close(std::exchange(_socket, -1));
+}
+
+bool SocketPlayer::hasEnded() const {
+    pollfd watched{.fd = _socket, .events = POLLRDHUP};
+    return poll(&watched, 1, 0) == 1 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 bool SocketPlayer::sendBytes(std::string_view bytes) {

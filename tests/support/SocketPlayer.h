@@ -44,11 +44,14 @@ public:
         int settledStake = 0;
     };
 
-    explicit SocketPlayer(uint16_t port);
+    // To the server's port on an IPv4 address of this machine.
+    explicit SocketPlayer(uint16_t port, const std::string& address = "127.0.0.1");
     SocketPlayer(const SocketPlayer&) = delete;
     ~SocketPlayer() { disconnect(); }
 
     void disconnect();
+    // Without waiting, whether the server has ended the connection.
+    bool hasEnded() const;
     // False once the server has ended the connection. Bytes sent from several threads stay whole.
     bool sendBytes(std::string_view bytes);
     void sendAsItIs(const MessageLite& message) { sendBytes(encodePacket(message).value()); }

@@ -1,0 +1,294 @@
+#include "ServerFixture.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <linux/sockios.h>
+#include <net/if.h>
+#include <netinet/tcp.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <thread>
+
+using namespace testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool eventually(const std::function<bool()>& condition) {
+    for (const auto giveUp = Clock::now() + 1min; !condition(); std::this_thread::sleep_for(10ms))
+        if (Clock::now() > giveUp)
+            return false;
+    return true;
+}
+
+int socketOption(int socket, int level, int name) {
+    int value = -1;
+    socklen_t size = sizeof value;
+    getsockopt(socket, level, name, &value, &size);
+    return value;
+}
+
+// Bytes written to the socket that the peer has not acknowledged yet; -1 for a descriptor that is no socket
+// any more.
+int unacknowledged(int socket) {
+    int bytes = -1;
+    return ioctl(socket, SIOCOUTQ, &bytes) == 0 ? bytes : -1;
+}
+
+// The server's own ends of the connections to its port on `address`. This process runs the server, so they
+// are among its descriptors.
+std::vector<int> serverEnds(uint16_t port, const std::string& address = "127.0.0.1") {
+    std::vector<int> ends;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int descriptor = std::stoi(entry.path().filename());
+        sockaddr_in local{};
+        sockaddr_in peer{};
+        socklen_t size = sizeof local;
+        char shown[INET_ADDRSTRLEN] = "";
+        if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &size) != 0 ||
+            local.sin_family != AF_INET || ntohs(local.sin_port) != port ||
+            inet_ntop(AF_INET, &local.sin_addr, shown, sizeof shown) != address)
+            continue;
+        size = sizeof peer;
+        if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) == 0)
+            ends.push_back(descriptor);
+    }
+    return ends;
+}
+
+// A network of the calling thread's own, in which `kRemote` stands for another machine. Once that is dropped,
+// nothing sent to it or from it arrives and neither end hears of it, as when a laptop sleeps.
+namespace network {
+
+constexpr const char* kRemote = "192.0.2.1";
+
+ifreq interfaceNamed(const char* name) {
+    ifreq interface {};
+    std::strncpy(interface.ifr_name, name, IFNAMSIZ - 1);
+    return interface;
+}
+
+bool control(unsigned long request, ifreq& interface) {
+    const int handle = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const bool done = handle >= 0 && ioctl(handle, request, &interface) == 0;
+    if (handle >= 0)
+        close(handle);
+    return done;
+}
+
+// False where this process may not make networks.
+bool enterOwn() {
+    if (unshare(CLONE_NEWNET) != 0)
+        return false;
+    ifreq loopback = interfaceNamed("lo");
+    if (!control(SIOCGIFFLAGS, loopback))
+        return false;
+    loopback.ifr_flags = static_cast<short>(loopback.ifr_flags | IFF_UP);
+    ifreq remote = interfaceNamed("lo:1");
+    sockaddr_in address{.sin_family = AF_INET};
+    inet_pton(AF_INET, kRemote, &address.sin_addr);
+    std::memcpy(&remote.ifr_addr, &address, sizeof address);
+    return control(SIOCSIFFLAGS, loopback) && control(SIOCSIFADDR, remote);
+}
+
+void dropRemote() {
+    ifreq remote = interfaceNamed("lo:1");
+    remote.ifr_flags = 0;
+    if (!control(SIOCSIFFLAGS, remote))
+        throw std::system_error(errno, std::generic_category(), "dropping " + std::string(kRemote));
+}
+
+} // namespace network
+
+using ConnectionTest = ServerFixture;
+
+TEST_F(ConnectionTest, AsksAfterAPeerThatHasFallenSilentAndGivesUpWithinAMinute) {
+    signIn("phone");
+    const auto ends = serverEnds(server().port());
+    ASSERT_EQ(ends.size(), 1u);
+    const int end = ends[0];
+    EXPECT_EQ(socketOption(end, SOL_SOCKET, SO_KEEPALIVE), 1);
+    const int idle = socketOption(end, IPPROTO_TCP, TCP_KEEPIDLE);
+    const int interval = socketOption(end, IPPROTO_TCP, TCP_KEEPINTVL);
+    const int probes = socketOption(end, IPPROTO_TCP, TCP_KEEPCNT);
+    EXPECT_THAT((std::array{idle, interval, probes}), Each(Gt(0)));
+    EXPECT_LE(idle + interval * probes, 60) << "seconds until the unanswered probes give up";
+    EXPECT_THAT(socketOption(end, IPPROTO_TCP, TCP_USER_TIMEOUT), AllOf(Gt(0), Le(60'000)))
+        << "milliseconds that what was sent may go unacknowledged";
+}
+
+// A laptop drops off the network in the middle of a game with a neighbour, who hears that it escaped.
+class DeadPeerTest : public ServerFixture {
+protected:
+    void dropOffDuringAGame(bool isSentToAfterwards) {
+        config.address = "0.0.0.0";
+        config.keepAlive = {.idle = 1s, .interval = 1s, .probes = 2};
+        bool isolated = false;
+        std::thread([&] {
+            isolated = network::enterOwn();
+            try {
+                if (isolated)
+                    playAndDropOff(isSentToAfterwards);
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }).join();
+        if (!isolated)
+            GTEST_SKIP() << "this process may not make a network of its own";
+    }
+
+private:
+    void playAndDropOff(bool isSentToAfterwards) {
+        SocketPlayer& neighbour = sitDown("neighbour");
+        SocketPlayer laptop(server().port(), network::kRemote);
+        laptop.signIn("laptop");
+        laptop.enter(0);
+        neighbour.await<SInRoom>();
+        neighbour.ready();
+        laptop.ready();
+        neighbour.await<SGameStart>();
+        laptop.await<SGameStart>();
+
+        laptop.ask<UerInformation>(GetDataForSever());
+        const auto ends = serverEnds(server().port(), network::kRemote);
+        ASSERT_EQ(ends.size(), 1u);
+        ASSERT_TRUE(eventually([&] { return unacknowledged(ends[0]) == 0; }));
+
+        network::dropRemote();
+        const auto dropped = Clock::now();
+        if (isSentToAfterwards) {
+            CSChat chat;
+            chat.set_type(1);
+            chat.set_message("还在吗？");
+            neighbour.send(chat);
+            EXPECT_TRUE(eventually([&] { return unacknowledged(ends[0]) > 0; }));
+        }
+        EXPECT_EQ(neighbour.await<CSLeaveRoom>().other(), "Bad");
+        RecordProperty("noticed_ms", static_cast<int>((Clock::now() - dropped) / 1ms));
+
+        EXPECT_LT(server().coins("laptop"), config.startingCoins);
+        EXPECT_EQ(server().coins("laptop"), neighbour.table.coins[laptop.table.seat]);
+        EXPECT_EQ(server().coins("neighbour"), neighbour.table.coins[neighbour.table.seat]);
+        EXPECT_EQ(connect().signIn("laptop").ret(), 1u);
+    }
+};
+
+TEST_F(DeadPeerTest, IsFoundOutByProbesWhenTheServerHasNothingToSay) {
+    dropOffDuringAGame(false);
+}
+
+TEST_F(DeadPeerTest, IsFoundOutWhenWhatTheServerSendsGoesUnacknowledged) {
+    dropOffDuringAGame(true);
+}
+
+// The server in a process of its own under a limit of open files, so that its clients do not count against
+// it. Once it listens, it takes all free descriptors but `spare`, as other work of the process might.
+class ServerUnderLimit {
+public:
+    ServerUnderLimit(const practice::Config& config, rlim_t openFiles, std::optional<int> spare) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0)
+            throw std::system_error(errno, std::generic_category(), "pipe");
+        _pid = fork();
+        if (_pid == 0)
+            serve(config, openFiles, spare, ends[1]);
+        close(ends[1]);
+        const bool started = read(ends[0], &_port, sizeof _port) == sizeof _port;
+        close(ends[0]);
+        if (!started)
+            throw std::runtime_error("the server did not start");
+    }
+    ServerUnderLimit(const ServerUnderLimit&) = delete;
+    ~ServerUnderLimit() {
+        kill(_pid, SIGKILL);
+        waitpid(_pid, nullptr, 0);
+    }
+
+    uint16_t port() const { return _port; }
+
+private:
+    [[noreturn]] static void serve(const practice::Config& config, rlim_t openFiles, std::optional<int> spare,
+                                   int report) {
+        try {
+            const rlimit limit{openFiles, openFiles};
+            if (setrlimit(RLIMIT_NOFILE, &limit) != 0)
+                _exit(EXIT_FAILURE);
+            const practice::PracticeServer server(config);
+            std::vector<int> taken;
+            for (int descriptor = 0; spare && (descriptor = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+                taken.push_back(descriptor);
+            for (; spare && *spare > 0 && !taken.empty(); --*spare, taken.pop_back())
+                close(taken.back());
+            const uint16_t port = server.port();
+            if (write(report, &port, sizeof port) != sizeof port)
+                _exit(EXIT_FAILURE);
+            for (;;)
+                pause();
+        } catch (...) {
+            _exit(EXIT_FAILURE);
+        }
+    }
+
+    pid_t _pid = 0;
+    uint16_t _port = 0;
+};
+
+// With 1,100 connections that never sign in under a limit of 1,024 open files, a new player still signs in:
+// the oldest of them make room for him, and the others are kept.
+class OpenFilesTest : public testing::Test {
+protected:
+    static constexpr int kLimit = 1024;
+    static constexpr int kIdle = 1100;
+
+    void SetUp() override {
+        rlimit own{};
+        getrlimit(RLIMIT_NOFILE, &own);
+        if (own.rlim_max < 2 * kIdle)
+            GTEST_SKIP() << "this process may not open enough files for the idle connections";
+        own.rlim_cur = own.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &own);
+    }
+
+    // The server can hold `room` connections at once.
+    void signInPastIdleConnections(std::optional<int> spare, int room) {
+        const ServerUnderLimit server({.dataDir = folder.path(), .signInDeadline = 1h}, kLimit, spare);
+        std::list<SocketPlayer> idle;
+        for (int i = 0; i < kIdle; ++i)
+            idle.emplace_back(server.port());
+
+        SocketPlayer newcomer(server.port());
+        EXPECT_EQ(newcomer.signIn("newcomer").ret(), 1u);
+        EXPECT_EQ(newcomer.ask<STableToGet>(CInHall()).rooms_size(), 4);
+        const auto ended = [&] {
+            return static_cast<int>(std::ranges::count_if(idle, &SocketPlayer::hasEnded));
+        };
+        EXPECT_TRUE(eventually([&] { return ended() >= kIdle - (room - 1); }));
+        EXPECT_GE(kIdle - ended(), room - 10) << "idle connections kept";
+        EXPECT_TRUE(std::ranges::is_partitioned(idle, &SocketPlayer::hasEnded)) << "the oldest make room";
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(OpenFilesTest, TheServerKeepsDescriptorsInReserve) {
+    signInPastIdleConnections(std::nullopt, kLimit - 64);
+}
+
+TEST_F(OpenFilesTest, AcceptingMakesRoomWhenTheProcessHasUsedUpItsDescriptors) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizers' own checks need a free descriptor, and report false faults without one";
+#endif
+#endif
+    signInPastIdleConnections(100, 100);
+}
+
+} // namespace
