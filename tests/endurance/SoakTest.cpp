@@ -73,10 +73,12 @@ TEST_F(Soak, GameAfterGameUsesNothingUp) {
         SCOPED_TRACE(played);
         ASSERT_NO_FATAL_FAILURE(playAtOneTable());
         ASSERT_EQ(game.liveNodes(), nodes);
-        ASSERT_EQ(game.liveObjects(), objects);
         ASSERT_EQ(entriesOf("/proc/self/fd"), descriptors);
-        // A send worker may still be on its way out.
+        // A send worker may still be on its way out, and the request that it sends is held until its
+        // completion has run on the engine's thread.
         ASSERT_TRUE(game.waitUntil([&] { return entriesOf("/proc/self/task") <= threads; }));
+        ASSERT_TRUE(game.waitUntil([&] { return game.liveObjects() == objects; }))
+            << game.liveObjects() << " objects where there were " << objects;
     }
     std::cout << "heap after the warm-up: " << heap << " bytes; at the end: " << heapBytes() << '\n';
     EXPECT_LT(heapBytes(), heap + kHeapSlack);
