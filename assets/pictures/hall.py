@@ -53,15 +53,14 @@ def player_panel():
 
 
 def notice_panel():
-    """Drawn in true proportion and then squashed, because the game stretches it vertically."""
-    arrows = (place(x, 204, icons.chevron(), scale=0.5, rotate=turn, opacity=0.7) for x, turn in ((36, -90), (524, 90)))
+    """Drawn in true proportion and then squashed, because the game stretches it vertically.
+    It has no arrows: the pages turn by a swipe alone."""
     body = (
         titled_panel("最新公告", 0, 23, 560, 385)
         + well(62, 60, 436, 300, 12)
         + rule(90, 262, 380, opacity=0.4)
         + place(280, 310, icons.scroll(), opacity=0.5)
         + flanking_clouds(280, 312, 112, 1, opacity=0.25)
-        + "".join(arrows)
     )
     return group(body, transform=f"scale(1 {1 / NOTICE_STRETCH:g})")
 

@@ -43,11 +43,11 @@ def player_card():
 
 
 def leave_panel():
+    """The hall shows it too, so the table writes below the question that leaving mid-game costs coins."""
     return (
         rect(39, 44, 512, 256, 20, fill=BLACK, opacity=0.75, filter=blur(13))
         + titled_panel("温馨提示", 45, 44, 500, 246)
         + lettering("确定要离开吗？", 306, 124, 38, font=BRUSH, weight=0.02, spacing=2)
-        + hint("对局中途离开将被扣除金币", 295, 168, 18)
         + rule(95, 195, 400)
         + flanking_clouds(295, 126, 186, 0.6, opacity=0.35)
     )

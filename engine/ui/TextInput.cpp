@@ -24,6 +24,21 @@ std::string_view fittingEnd(std::string_view text, Font& font, float fontSize, f
     return text.substr(hidden.size());
 }
 
+// The longest beginning of the text that is no wider than the room.
+std::string_view fittingBeginning(std::string_view text, Font& font, float fontSize, float room) {
+    std::size_t shown = 0;
+    while (shown < text.size()) {
+        std::size_t next = shown + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
+        room -= TextLayout(text.substr(shown, next - shown), font, fontSize, 0).size().width;
+        if (room < 0)
+            break;
+        shown = next;
+    }
+    return text.substr(0, shown);
+}
+
 } // namespace
 
 TextInput::TextInput(std::string_view placeholder, float fontSize, std::string_view fontName)
@@ -59,6 +74,7 @@ bool TextInput::attach() {
         return false;
     inputMethod.attached_ = this;
     inputMethod.announceKeyboardShow({});
+    refresh();
     restartCaret();
     return true;
 }
@@ -71,6 +87,7 @@ bool TextInput::detach() {
     InputMethod::shared().attached_ = nullptr;
     InputMethod::shared().announceKeyboardHide({});
     unschedule(kCaretTimer);
+    refresh();
     return true;
 }
 
@@ -114,8 +131,10 @@ Color TextInput::shownTint() const {
 
 TextLayout TextInput::layOut(Font& font) const {
     const float room = dimensions().width;
-    const bool scrolls = room > 0 && !text().empty();
-    return {scrolls ? fittingEnd(text(), font, fontSize(), room) : shownText(), font, fontSize(), 0};
+    // While typing, the end is where the caret is; otherwise the text reads from its beginning.
+    const auto fitting = isAttached() ? fittingEnd : fittingBeginning;
+    shown_ = room > 0 ? fitting(text(), font, fontSize(), room) : text();
+    return {shownText(), font, fontSize(), 0};
 }
 
 void TextInput::draw(Canvas& canvas, const Transform& transform) {

@@ -23,7 +23,7 @@ public:
 };
 
 // One editable line. It shows a placeholder while its text is empty and a caret while it is attached.
-// With dimensions, it shows as much of the end of its text as fits.
+// With dimensions, it shows as much of its text as fits: of its end while attached, else of its beginning.
 class TextInput : public Label {
 public:
     TextInput(std::string_view placeholder, float fontSize, std::string_view fontName = {});
@@ -48,7 +48,7 @@ public:
     void insertText(std::string_view typed);
     void deleteBackward();
 
-    std::string_view shownText() const override { return text().empty() ? placeholder_ : text(); }
+    std::string_view shownText() const override { return text().empty() ? placeholder_ : shown_; }
 
 protected:
     void onLeaveStage() override;
@@ -63,6 +63,8 @@ private:
     Color placeholderColor_{127, 127, 127};
     TextInputDelegate* delegate_ = nullptr;
     bool caretLit_ = false;
+    // The part of the text that fits, found each time the text is laid out.
+    mutable std::string shown_;
 };
 
 } // namespace engine

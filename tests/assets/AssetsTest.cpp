@@ -86,4 +86,31 @@ TEST(Assets, EveryPictureSheetAndSoundLoads) {
         EXPECT_GT(checked[extension], 0) << "no " << extension << " file was rendered";
 }
 
+// Light marks, such as gold lettering or arrows, in a part of a picture that must show only its dark wood.
+// Points are counted from the picture's top left corner.
+bool showsLightMarks(const Image& image, Rect points) {
+    const auto pixel = [](float coordinate) { return static_cast<int>(coordinate * kPictureDensity); };
+    for (int y = pixel(points.minY()); y < pixel(points.maxY()); ++y)
+        for (int x = pixel(points.minX()); x < pixel(points.maxX()); ++x)
+            if (const Color color = image.at(x, y); color.r > 180 && color.g > 140)
+                return true;
+    return false;
+}
+
+TEST(Assets, PanelsShowNothingThatTheGameDoesNotDo) {
+    support::Stage stage;
+    const std::pair<std::string, Rect> plainParts[]{
+        // The notices turn by a swipe; arrows beside the page would answer no touch.
+        {"hall_notice_bg.png", {{24, 155}, {24, 30}}},
+        {"hall_notice_bg.png", {{512, 155}, {24, 30}}},
+        // The hall shows the table's question too, but leaving it costs no coins.
+        {"room_quit_bg.png", {{180, 155}, {230, 26}}},
+    };
+    for (const auto& [name, part] : plainParts) {
+        const auto image = Image::load(files::fullPath(name));
+        ASSERT_TRUE(image) << name;
+        EXPECT_FALSE(showsLightMarks(*image, part)) << name << " at " << part.minX() << ", " << part.minY();
+    }
+}
+
 } // namespace

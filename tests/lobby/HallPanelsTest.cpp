@@ -155,6 +155,44 @@ TEST_F(HallPanels, NoticesArePagesThatSnap) {
     expectRoomsAndDock(true);
 }
 
+using LongTexts = LobbyFixture;
+
+TEST_F(LongTexts, ReadFromTheirBeginning) {
+    std::string name = "开头";
+    std::string notice = "公告开头。";
+    for (int part = 0; part < 40; ++part) {
+        name += "很长的名字";
+        notice += "这条公告很长，写满了好几行字。";
+    }
+    const UerInformation record = LobbyPeer::record(name);
+    peer.answer<CLoginRequest>(LobbyPeer::signInReply(1, record));
+    peer.answer<GetDataForSever>(record);
+    peer.answer<CNotice>(LobbyPeer::notices({"短公告", notice}));
+    reachHall();
+    roundTrip();
+
+    game.tapPicture("hall_dock_notice.png");
+    const float pageTop = game.find<ScrollView>()->worldBox().maxY();
+    EXPECT_NEAR(game.findLabel(notice)->worldBox().maxY(), pageTop, 0.5f);
+    const Label* shortNotice = game.findLabel("短公告");
+    EXPECT_EQ(shortNotice->position().y, 100);
+    EXPECT_LT(shortNotice->worldBox().maxY(), pageTop);
+    game.pressBack();
+
+    game.tapPicture("hall_dock_userInfo.png");
+    game.settleOn(SceneNames::kHall);
+    TextInput* field = game.find<TextInput>();
+    const auto showsItsBeginning = [&] {
+        return field->shownText().size() < name.size() && name.starts_with(field->shownText());
+    };
+    EXPECT_TRUE(showsItsBeginning()) << field->shownText();
+    game.tap(field);
+    game.type("尾");
+    EXPECT_TRUE(field->shownText().ends_with("很长的名字尾")) << field->shownText();
+    game.pressBack();
+    EXPECT_TRUE(showsItsBeginning()) << field->shownText();
+}
+
 using LateNotices = LobbyFixture;
 
 TEST_F(LateNotices, AreShownAtTheNextOpeningEvenIfTheirListsDiffer) {

@@ -8,6 +8,8 @@
 #include "lobby/shared/Buttons.h"
 #include "server/MsgType.pb.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -24,6 +26,9 @@ constexpr float kValueFontSize = 30;
 
 constexpr Size kNoticePage{400, 240};
 constexpr float kNoticeWidth = 380;
+// A text that fits stands on this line; a longer one hangs from the top of its page, so that it reads from
+// its beginning and only its end is cut off.
+constexpr float kNoticeBaseline = 100;
 constexpr float kNoticeFontSize = 20;
 
 } // namespace
@@ -88,13 +93,15 @@ void NoticePanel::buildPages(const SNotice& notice) {
         ZQLog::warning("the notices hold %d pages but %d word counts", notice.noticedetail_size(),
                        notice.detailwordcount_size());
     for (int page = 0; page < notice.noticedetail_size(); ++page) {
-        auto* text = pages->content()->add<Label>({.at = {kNoticePage.at(static_cast<float>(page), 0).x, 100},
+        auto* text = pages->content()->add<Label>({.at = kNoticePage.at(static_cast<float>(page), 0),
                                                    .anchor = anchor::kBottomLeft,
                                                    .tag = page,
                                                    .color = page % 2 == 0 ? colors::kYellow : colors::kWhite},
                                                   notice.noticedetail(page), kNoticeFontSize);
         text->setHorizontalAlignment(HorizontalAlignment::Left);
         text->setDimensions({kNoticeWidth, 0});
+        text->setPosition(text->position().x,
+                          std::min(kNoticeBaseline, kNoticePage.height - text->contentSize().height));
     }
     pages->setScrollSize(
         {kNoticePage.width * static_cast<float>(notice.detailwordcount_size()), kNoticePage.height});

@@ -1,6 +1,7 @@
 #include "room/online/ThreeRoomLogic.h"
 
 #include "engine/scene/Director.h"
+#include "engine/ui/Label.h"
 #include "framework/ZQTouchBlocker.h"
 #include "framework/widgets/CustomUIHelper.h"
 #include "room/Requests.h"
@@ -21,6 +22,12 @@ constexpr int kQuitLayerZ = 1001;
 constexpr float kQuitButtonScale = 0.7f;
 constexpr Point kContinuePlace{-207, -133};
 constexpr Point kLeavePlace{30, -133};
+// The hall shows the same picture, and there leaving costs nothing, so the warning is written here.
+constexpr std::string_view kPenaltyWarning = "对局中途离开将被扣除金币";
+constexpr Point kPenaltyWarningPlace{295, 172};
+constexpr float kPenaltyWarningSize = 18;
+constexpr Color kPenaltyWarningColor{255, 243, 196};
+constexpr std::uint8_t kPenaltyWarningOpacity = 180;
 
 } // namespace
 
@@ -42,7 +49,12 @@ bool ThreeRoomLogic::leaveGame() {
 void ThreeRoomLogic::createQuitLayer() {
     const Point center = windowSize().at(0.5f, 0.5f);
     quitLayer = scene->add<QuitComfirmLayer>({.z = kQuitLayerZ});
-    auto* menu = quitLayer->add<Sprite>({.at = center}, "room_quit_bg.png")->add<Menu>({.at = center});
+    auto* picture = quitLayer->add<Sprite>({.at = center}, "room_quit_bg.png");
+    picture
+        ->add<Label>({.at = kPenaltyWarningPlace, .color = kPenaltyWarningColor}, kPenaltyWarning,
+                     kPenaltyWarningSize)
+        ->setOpacity(kPenaltyWarningOpacity);
+    auto* menu = picture->add<Menu>({.at = center});
 
     const auto addButton = [&](const char* picture, Point place, auto handler) {
         MenuItem* button = CustomUIHelper::maskedMenuItemSprite(picture, place);

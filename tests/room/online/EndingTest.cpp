@@ -131,6 +131,7 @@ TEST_F(OnlineEnding, EscapingCostsALandlordDoubleAndNobodyIsLandlordInTheBidding
     player.play("3333");
     hear(verdict(true));
     stage.pressBack();
+    EXPECT_TRUE(stage.findLabel("对局中途离开将被扣除金币"));
     player.press(kTrusteeship);
     EXPECT_FALSE(table()->threeRoomLogic->isTrusteeshipCard());
     player.press("continue.png");
