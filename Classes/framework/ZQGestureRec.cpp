@@ -59,7 +59,7 @@ bool ZQGestureRecClick::onTouchBegan(const Touch& touch) {
 
 void ZQGestureRecClick::onTouchEnded(const Touch& touch) {
     if (_began && isWithinTouchSize(_startLocation, touch.location, _touchSize))
-        performWithContext(makeRef<Context>(touch.location));
+        performWithContext(makeRef<Context>(_startLocation, touch.location));
 }
 
 bool ZQGestureRecDrag::onTouchBegan(const Touch& touch) {

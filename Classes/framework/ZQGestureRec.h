@@ -64,8 +64,9 @@ private:
 class ZQGestureRecClick : public ZQGestureRecBounded {
 public:
     struct Context : engine::Object {
-        explicit Context(engine::Point location) : location(location) {}
+        Context(engine::Point start, engine::Point location) : start(start), location(location) {}
 
+        engine::Point start;    // Where the touch began, in the world.
         engine::Point location; // Where the touch ended, in the world.
     };
 

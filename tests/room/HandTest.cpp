@@ -93,6 +93,33 @@ TEST_F(Hand, SweepMarksARunShortensItOnTheWayBackAndTogglesItAtTheEnd) {
     EXPECT_EQ(marked(), "");
 }
 
+TEST_F(Hand, ATouchOnARaisedCardsTopIsForThatCardAndOnlyOneAboveEveryCardLowersThem) {
+    deal();
+    player.pick("KQJ");
+    // The rank and suit of a raised card lie above the lowered row.
+    const auto indexOf = [&](int card) { return player.spotOnCard(card) + Point(0, 60); };
+    stage.tap(indexOf(2));
+    stage.advance(0.1f);
+    EXPECT_EQ(player.selection(), "QJ");
+    stage.drag(indexOf(3), indexOf(3) + Point(0, 3), 2);
+    stage.advance(0.1f);
+    EXPECT_EQ(player.selection(), "J");
+
+    // A sweep that begins just above the lowered row and runs down onto it.
+    const Point above(player.spotOnCard(7).x, 110);
+    stage.press(above);
+    for (const int card : {7, 8})
+        stage.moveTo(player.spotOnCard(card));
+    stage.lift(player.spotOnCard(8));
+    stage.advance(0.1f);
+    EXPECT_EQ(player.selection(), "J87");
+
+    // Beside the raised cards nothing lies at that height.
+    stage.tap({player.spotOnCard(10).x, 120});
+    stage.advance(0.1f);
+    EXPECT_EQ(player.selection(), "");
+}
+
 TEST_F(Hand, BlockedHandIgnoresPickingButATapAboveStillLowersIt) {
     deal();
     player.pick("35");

@@ -14,7 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr Rect kSweepArea{0, 0, 800, 150};
-constexpr Rect kTapArea{0, 0, 800, 100};
+// A raised card reaches up to y 144, and its rank and suit are printed in its top.
+constexpr Rect kTapArea{0, 0, 800, 150};
 constexpr Rect kUnselectArea{0, 100, 800, 150};
 constexpr unsigned kUnselectTouchSize = 200;
 
@@ -131,4 +132,14 @@ CardList RoomScene::CardLayer::getAllCards(bool sorted) const {
 void RoomScene::CardLayer::onClickGesture(ZQGestureRec*, ZQGestureRecClick::Context* click) {
     if (RoomCardView* view = cardAtPosition(click->location); view && !touchSpent)
         toggle(view);
+}
+
+// The zone above the lowered row overlaps the raised cards. A touch that begins or ends on a card, or that
+// the sweep has taken up, is meant for the cards; only one above every card lowers the selection.
+void RoomScene::CardLayer::onUnselectGesture(ZQGestureRec*, ZQGestureRecClick::Context* click) {
+    // The sweep's state belongs to this touch only when the sweep saw it begin.
+    const bool swept =
+        dragGesture->isRecognising() && kSweepArea.contains(click->start) && (touchSpent || hasMarks());
+    if (!swept && !cardAtPosition(click->start) && !cardAtPosition(click->location))
+        unselectAllCards();
 }

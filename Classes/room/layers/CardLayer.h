@@ -25,7 +25,7 @@ public:
     CardList getAllCards(bool sorted) const;
     RoomCardView* getCardViews(int index) const { return cardViews.at(index); }
 
-    // A tap above the cards lowers the selection even while the hand is blocked.
+    // A tap above every card lowers the selection even while the hand is blocked.
     void blockGesture();
     void resumeGesture();
 
@@ -39,7 +39,7 @@ private:
     engine::Point cardPosition(std::size_t card, std::size_t count, Range spacing) const override;
     void adjustCardsPos() override { layOut(kHandSpacing); }
     void onClickGesture(ZQGestureRec*, ZQGestureRecClick::Context* click);
-    void onUnselectGesture(ZQGestureRec*, ZQGestureRecClick::Context*) { unselectAllCards(); }
+    void onUnselectGesture(ZQGestureRec*, ZQGestureRecClick::Context* click);
 
     engine::Ref<ZQGestureRecClick> clickGesture;
     engine::Ref<ZQGestureRecClick> unselectGesture;

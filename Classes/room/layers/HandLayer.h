@@ -46,6 +46,7 @@ protected:
     void toggle(RoomCardView* view);
     void createDragGesture(engine::Rect area);
     void clearMarks();
+    bool hasMarks() const { return !shadowedCards.empty(); }
 
     std::optional<HandCards> hand;
     engine::Ref<ZQGestureRecDrag> dragGesture;

@@ -110,8 +110,11 @@ void ThreeRoomLogic::takeBackMove(const CardList& cards) {
     unTursteeshipCard();
     scene->cardLayer->unselectAllCards();
     scene->cardLayer->selectCards(cards);
+    // The server's timer has run on since the move was sent, so the own clock goes on from where it stopped.
+    const int secondsLeft = clocks[OwnSeat]->getNowTime();
     stopClocks();
     beginTurn(OwnSeat);
+    clocks[OwnSeat]->setNowTime(secondsLeft);
     showButtons(Buttons::Play);
 }
 

@@ -48,6 +48,9 @@ void ThreeRoomLogic::advanceResult() {
     case ResultStage::TableCleared:
         resultStage = ResultStage::None;
         scene->addSettlemenLayer();
+        // Only now are the coins of this game booked.
+        if (ownRecord().ibean() == 0)
+            showNotice("您的金币已用完，无法继续进行游戏", &ThreeRoomLogic::playerCanNotJoinThisRoom);
         return deliverHeldMessages();
     case ResultStage::None: return;
     }
@@ -82,8 +85,6 @@ ResultRows ThreeRoomLogic::makeRows(SeatIndex landlord, bool landlordWon) {
 
 void ThreeRoomLogic::theGameOverDeltaTime() {
     resetPlayerState();
-    if (ownRecord().ibean() == 0)
-        showNotice("您的金币已用完，无法继续进行游戏", &ThreeRoomLogic::playerCanNotJoinThisRoom);
 }
 
 void ThreeRoomLogic::resetPlayerState() {

@@ -180,14 +180,26 @@ TEST_F(OnlineEnding, ADismissalWaitsForTheResultOrNot) {
     EXPECT_TRUE(waitForLobby());
 }
 
-TEST_F(OnlineEnding, APlayerWithoutCoinsIsSentOff) {
-    hear(refresh(record(Me, "我", 0)));
+TEST_F(OnlineEnding, AGameThatEmptiesThePurseSendsThePlayerOff) {
+    // The landlord loses twice the amount, 200 here.
+    hear(refresh(record(Me, "我", 200)));
     beginPlay(Me);
     hear(gameOver(false, 100));
     waitForResult();
     confirm("您的金币已用完，无法继续进行游戏");
     EXPECT_TRUE(waitForLobby());
     EXPECT_EQ(ownRecord().ibean(), 0U);
+
+    open();
+    hear(refresh(record(Me, "我", 0)));
+    beginPlay(Me);
+    hear(gameOver(true, 100));
+    waitForResult();
+    stage.advance(1);
+    EXPECT_FALSE(stage.findLabelContaining("金币已用完"));
+    EXPECT_EQ(ownRecord().ibean(), 100U);
+    player.closeResult();
+    expectNextGame();
 }
 
 TEST_F(OnlineEnding, AFinishedMissionIsCongratulated) {

@@ -1,4 +1,5 @@
 #include "ScriptedTable.h"
+#include "room/online/TimeOutInGame.h"
 
 using namespace messages;
 using namespace support::buttons;
@@ -29,6 +30,14 @@ protected:
         return all;
     }
 
+    std::vector<int> shownClocks() {
+        std::vector<int> counts;
+        for (const TimeOutInGame* clock : stage.findAll<TimeOutInGame>())
+            if (clock->isShown())
+                counts.push_back(clock->getNowTime());
+        return counts;
+    }
+
     void lowerCards() {
         stage.tap({400, 240});
         stage.advance(0.1f);
@@ -52,18 +61,27 @@ TEST_F(OnlinePlay, OnlyAPlayThatMayFollowIsSent) {
     EXPECT_EQ(player.hand(), "2AAKQJT98443333");
 }
 
-TEST_F(OnlinePlay, ARefusedPlayRestoresTheTurn) {
+TEST_F(OnlinePlay, ARefusedPlayRestoresTheTurnWithTheTimeThatWasLeft) {
     follow("55");
+    stage.advance(12);
     player.play("66");
     hear(verdict(false));
     EXPECT_EQ(player.cardsLeft(OwnSeat), 17);
     ASSERT_TRUE(player.isOwnTurn() && player.canPress(kPass));
+    EXPECT_THAT(shownClocks(), ElementsAre(17));
 
     lowerCards();
     player.play("2");
     lowerCards();
     player.play("AA");
     EXPECT_THAT(moves(), ElementsAre("66", "AA"));
+
+    // Once more, and this time the server's timer runs out: the computer takes over with it.
+    hear(verdict(false));
+    stage.advance(16);
+    EXPECT_FALSE(table()->threeRoomLogic->isTrusteeshipCard());
+    stage.advance(3);
+    EXPECT_TRUE(table()->threeRoomLogic->isTrusteeshipCard());
 }
 
 TEST_F(OnlinePlay, TheOwnPlayLiesUntilBothOthersHavePassed) {
