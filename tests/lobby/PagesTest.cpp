@@ -174,7 +174,7 @@ TEST_F(Pages, MissionsListWhatTheServerSent) {
     MissionScene::missionDataVec.clear();
 }
 
-TEST_F(Pages, ThePlayersFormChangesThePhotoAndSendsTheName) {
+TEST_F(Pages, ThePlayersFormChangesThePhotoAndSendsTheNameAndTheSex) {
     reachHall();
     game.open(SceneNames::kPlayerInfo);
     EXPECT_TRUE(game.findPicture("room_photo_defaultmale.png"));
@@ -193,7 +193,16 @@ TEST_F(Pages, ThePlayersFormChangesThePhotoAndSendsTheName) {
     EXPECT_EQ(saved[0].uname(), "小红");
     EXPECT_EQ(saved[0].iseat(), LobbyPeer::kSignInId);
     EXPECT_EQ(saved[0].ibean(), LobbyPeer::record().ibean());
-    EXPECT_EQ(UserData::datashared()->getInformation()->uname(), "小明");
+    EXPECT_EQ(saved[0].bsex(), "女");
+    EXPECT_EQ(UserData::datashared()->getInformation()->uname(), "小红");
+
+    // It opens again with the name, the sex and the photo that were chosen.
+    game.open(SceneNames::kPlayerInfo);
+    EXPECT_EQ(game.find<ZQSimpleTextField>()->getText(), "小红");
+    EXPECT_TRUE(game.findPicture("room_photo_defaultfemale.png"));
+    EXPECT_FALSE(game.findPicture("room_photo_defaultmale.png"));
+    game.tap(game.findLabel("保存"));
+    EXPECT_EQ(requests<UerInformation>().at(1).bsex(), "女");
 }
 
 TEST_F(Pages, LevelTitlesChangeAtTheirBounds) {
