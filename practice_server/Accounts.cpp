@@ -19,9 +19,14 @@ constexpr const char* kSchema = R"(
         reward_streak INTEGER NOT NULL DEFAULT 0
     ))";
 
+// Columns that files made before them lack, and that are added to such a file when it is opened.
+constexpr AddedColumn kAddedColumns[] = {
+    {"sex", "INTEGER NOT NULL DEFAULT 0 CHECK (sex IN (0, 1))"}, // 1 for a woman
+};
+
 Database openAccounts(const std::filesystem::path& folder) {
     try {
-        return openAccountsFile(folder, kSchema);
+        return openAccountsFile(folder, kSchema, kAddedColumns);
     } catch (const StorageError& failure) {
         throw StorageError("cannot keep the accounts in " + folder.string() + ": " + failure.what());
     }
@@ -30,7 +35,7 @@ Database openAccounts(const std::filesystem::path& folder) {
 std::optional<Account> accountFrom(Query row) {
     if (!row.next())
         return std::nullopt;
-    return Account{row.integer(0), row.text(1), coinsAfter(0, row.integer(2))};
+    return Account{row.integer(0), row.text(1), coinsAfter(0, row.integer(2)), row.integer(3) == 1};
 }
 
 } // namespace
@@ -70,6 +75,11 @@ void Accounts::rename(AccountId id, std::string_view name) {
     _database.execute("UPDATE accounts SET name = ? WHERE id = ?", name, id);
 }
 
+void Accounts::describe(AccountId id, std::string_view name, bool isWoman) {
+    const std::lock_guard lock(_mutex);
+    _database.execute("UPDATE accounts SET name = ?, sex = ? WHERE id = ?", name, isWoman ? 1 : 0, id);
+}
+
 void Accounts::changeCoins(std::span<const CoinChange> changes) {
     const std::lock_guard lock(_mutex);
     _database.transaction([&] {
@@ -102,11 +112,13 @@ DailyReward Accounts::claimDailyReward(AccountId id, std::chrono::sys_days today
 }
 
 std::optional<Account> Accounts::withIdentity(std::string_view identity) {
-    return accountFrom(_database.query("SELECT id, name, coins FROM accounts WHERE identity = ?", identity));
+    return accountFrom(
+        _database.query("SELECT id, name, coins, sex FROM accounts WHERE identity = ?", identity));
 }
 
 Account Accounts::withId(AccountId id) {
-    if (auto account = accountFrom(_database.query("SELECT id, name, coins FROM accounts WHERE id = ?", id)))
+    if (auto account =
+            accountFrom(_database.query("SELECT id, name, coins, sex FROM accounts WHERE id = ?", id)))
         return *account;
     throw StorageError("account " + std::to_string(id) + " is missing");
 }

@@ -22,6 +22,7 @@ struct Account {
     AccountId id = 0;
     std::string name;
     int coins = 0;
+    bool isWoman = false;
 
     bool operator==(const Account&) const = default;
 };
@@ -48,6 +49,7 @@ public:
     Account get(AccountId id);
 
     void rename(AccountId id, std::string_view name);
+    void describe(AccountId id, std::string_view name, bool isWoman);
     // Books all the changes in one transaction.
     void changeCoins(std::span<const CoinChange> changes);
     DailyReward claimDailyReward(AccountId id, std::chrono::sys_days today);

@@ -84,6 +84,14 @@ bool createIfMissing(const fs::path& file) {
     return descriptor >= 0;
 }
 
+std::set<std::string> accountColumns(Database& database) {
+    std::set<std::string> names;
+    auto column = database.query("SELECT name FROM pragma_table_info('accounts')");
+    while (column.next())
+        names.insert(column.text(0));
+    return names;
+}
+
 // Why a file does not hold accounts that the server can use, if it does not. A file without tables is new.
 std::optional<std::string> layoutFault(Database& database) {
     auto tables = database.query("SELECT count(*) FROM sqlite_schema WHERE type = 'table'");
@@ -109,7 +117,8 @@ std::optional<std::string> layoutFault(Database& database) {
 
 } // namespace
 
-Database openAccountsFile(const fs::path& folder, const char* schema) {
+Database openAccountsFile(const fs::path& folder, const char* schema,
+                          std::span<const AddedColumn> addedColumns) {
     const fs::path file = folder / kFileName;
     makeFolder(folder);
     const bool created = createIfMissing(file);
@@ -125,7 +134,14 @@ Database openAccountsFile(const fs::path& folder, const char* schema) {
         throw StorageError(std::string(kFileName) + " has another layout and is left as it is (" + *fault +
                            "): move it away to start with no accounts");
     database.useWriteAheadLog();
-    database.transaction([&] { database.execute(schema); });
+    database.transaction([&] {
+        database.execute(schema);
+        const std::set<std::string> present = accountColumns(database);
+        for (const auto& [name, definition] : addedColumns)
+            if (!present.contains(name))
+                database.execute(
+                    ("ALTER TABLE accounts ADD COLUMN " + std::string(name) + ' ' + definition).c_str());
+    });
     return database;
 }
 

@@ -1,6 +1,7 @@
 #include "practice_server/Hall.h"
 
 #include "practice_server/Messages.h"
+#include "practice_server/Text.h"
 #include "server/MessageDefine.h"
 
 #include <sys/resource.h>
@@ -150,6 +151,7 @@ void Hall::dispatch(Guest& guest, const MessageLite& message) {
     case MsgType::CQiangdizhu: return serveAtTable<CQiangdizhu>(guest, message);
     case MsgType::CUserPlayCard: return serveAtTable<CUserPlayCard>(guest, message);
     case MsgType::CSChat: return serveAtTable<CSChat>(guest, message);
+    case MsgType::UerInformation: return describe(guest, static_cast<const UerInformation&>(message));
     default: return;
     }
 }
@@ -187,6 +189,17 @@ void Hall::handle(Guest& guest, const CInRoom& request) {
         return guest.connection->send(entryRefusal());
     guest.table = tableIn(kRooms[request.iroomnum()]);
     guest.table->enter(*guest.connection, std::move(account));
+}
+
+// The player's information page sends his own record, in which the seat's field carries the sign-in id. Of it
+// only the name, checked as a rename is, and the sex are his to change; the coins that it names are not.
+void Hall::describe(Guest& guest, const UerInformation& record) {
+    if (!guest.signedIn || record.iseat() != guest.signInId)
+        return;
+    const Account account = _house.accounts.get(guest.account);
+    const auto name = playerName(record.uname());
+    const bool isWoman = record.bsex() == "女" || (record.bsex() != "男" && account.isWoman);
+    _house.accounts.describe(guest.account, name.value_or(account.name), isWoman);
 }
 
 SLoginReply Hall::signIn(Guest& guest, const CLoginRequest& request) {

@@ -57,6 +57,7 @@ private:
     void handle(Guest& guest, const CGetDayMoney&);
     void handle(Guest& guest, const CInRoom& request);
     void handle(Guest& guest, const CSLeaveRoom&) { leaveTable(guest); }
+    void describe(Guest& guest, const UerInformation& record);
 
     void startWaiting(Guest& guest);
     void stopWaiting(Guest& guest);

@@ -33,12 +33,12 @@ bool names(const CardInfo& info, const Card& card) {
 
 } // namespace
 
-UerInformation playerRecord(const Account& account, bool isWoman) {
+UerInformation playerRecord(const Account& account) {
     UerInformation record;
     record.set_uid(std::to_string(account.id));
     record.set_uname(account.name);
     record.set_ibean(account.coins);
-    record.set_bsex(isWoman ? "女" : "男");
+    record.set_bsex(account.isWoman ? "女" : "男");
     return record;
 }
 

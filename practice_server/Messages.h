@@ -10,7 +10,7 @@ namespace practice {
 enum class SignIn { Accepted = 1, BadIdentity = 2 };
 enum class Action { Pass = 1, Play = 2, HandEmptied = 4 };
 
-UerInformation playerRecord(const Account& account, bool isWoman = false);
+UerInformation playerRecord(const Account& account);
 
 SLoginReply signInReply(SignIn result);
 STableToGet roomList();

@@ -49,7 +49,6 @@ private:
         Account account;
         // Null for a computer player, and for a person who has been sent away.
         Connection* person = nullptr;
-        bool isWoman = false;
         bool ready = false;
         // Left with too few coins. The seat is cleared only when the table next stirs, because a client that
         // hears of a leaver resets the very game whose result it is about to show.

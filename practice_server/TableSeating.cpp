@@ -86,7 +86,7 @@ Connection* Table::personAt(int seat) const {
 
 UerInformation Table::recordOf(int seat) {
     const Player& player = playerAt(seat);
-    UerInformation record = playerRecord(player.account, player.isWoman);
+    UerInformation record = playerRecord(player.account);
     record.set_iseat(seat);
     record.set_bset(player.ready);
     return record;
@@ -120,8 +120,7 @@ void Table::seatComputer(int seat) {
     do {
         const int index = static_cast<int>(_house.computersSeated++ % kComputerNames.size());
         const int coins = kComputerPurse * _room.entryCoins + index * _room.baseCoins;
-        computer = {.account = {index + 1, kComputerNames[index].name, coins},
-                    .isWoman = kComputerNames[index].isWoman};
+        computer = {.account = {index + 1, kComputerNames[index].name, coins, kComputerNames[index].isWoman}};
     } while (std::ranges::any_of(_players, isNamesake));
     _players[seat] = std::move(computer);
     announce(seat);

@@ -16,8 +16,20 @@ void SoundControls::onSoundSliderTouch(float volume) {
     RoomCardSound::GetCardSound()->setSoundValue(volume);
 }
 
+void SoundControls::applyStoredSound() {
+    RoomCardSound::GetCardSound()->setSoundValue(storedMute() ? 0 : storedVolume());
+}
+
 float SoundControls::storedVolume() {
-    return Settings::shared().getFloat(kVolumeKey);
+    return Settings::shared().getFloat(kVolumeKey, kFirstVolume);
+}
+
+bool SoundControls::storedMute() {
+    return Settings::shared().getBool(kMuteKey);
+}
+
+void SoundControls::storeMute(bool muted) {
+    Settings::shared().setBool(kMuteKey, muted);
 }
 
 void SoundControls::connectSoundControls(engine::Slider* slider, engine::Sprite* mark, float volume) {
@@ -25,7 +37,7 @@ void SoundControls::connectSoundControls(engine::Slider* slider, engine::Sprite*
     volumeSlider->setValue(volume);
     volumeSlider->setHandler(&SoundControls::onSoundSliderTouch);
     muteMark = mark;
-    muteMark->setVisible(Settings::shared().getBool(kMuteKey));
+    muteMark->setVisible(storedMute());
 }
 
 bool SoundControls::toggleMuteMark() {

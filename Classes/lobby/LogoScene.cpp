@@ -2,6 +2,7 @@
 
 #include "common/HostBridge.h"
 #include "common/RoomCardSound.h"
+#include "common/SoundControls.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "framework/ZQErrorDispatcher.h"
@@ -18,10 +19,6 @@
 
 using namespace engine;
 
-namespace {
-constexpr float kStartVolume = 0.6f;
-}
-
 LogoScene::LogoScene() : LobbyScene({SceneNames::kLogo, Entrance::Fade, 0.5f, Keys::AtOnce}) {
     initNodes();
 }
@@ -31,7 +28,7 @@ void LogoScene::initNodes() {
 
     RoomCardSound* sound = RoomCardSound::GetCardSound();
     sound->startBackgroundMusic();
-    sound->setSoundValue(kStartVolume);
+    SoundControls::applyStoredSound();
     sound->preloadEffect();
 
     takeKeys();

@@ -4,6 +4,7 @@
 #include "common/UserData.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TextInput.h"
+#include "framework/widgets/ZQSimpleTextField.h"
 #include "practice_server/PracticeServer.h"
 #include "support/LobbyGame.h"
 #include "support/LobbyPeer.h"
@@ -81,6 +82,27 @@ TEST_F(Desktop, RenamingRenamesTheAccountOrSaysThatItDidNot) {
     renameTo("  ");
     closeMessage("改名没有成功");
     EXPECT_EQ(player().uname(), "老张");
+}
+
+TEST_F(Desktop, ThePlayersPageChangesTheNameAndTheSexThatTheHallShows) {
+    game.reachHall(startHost());
+    game.open(SceneNames::kPlayerInfo);
+    game.tap(game.findPictures("set_chose_n.png").back());
+    game.tap(game.find<ZQSimpleTextField>());
+    game.pressBackspace(20);
+    game.type("小红\n");
+    game.tap(game.findLabel("保存"));
+    game.settleOn(SceneNames::kHall);
+
+    tapAndSettle("hall_dock_userInfo.png");
+    EXPECT_EQ(game.find<engine::TextInput>()->text(), "小红");
+    EXPECT_TRUE(game.findLabel("女"));
+    EXPECT_EQ(player().uname(), "小红");
+
+    game.tap(kBesideThePanels);
+    game.open(SceneNames::kPlayerInfo);
+    EXPECT_TRUE(game.findPicture("room_photo_defaultfemale.png"));
+    EXPECT_EQ(game.find<ZQSimpleTextField>()->getText(), "小红");
 }
 
 TEST_F(Desktop, AgainstAnotherServerNoServiceIsAvailable) {

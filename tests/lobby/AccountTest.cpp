@@ -209,17 +209,22 @@ TEST_F(Account, ThePlatformPollWaitsForTheHostAndConnectsOnlyOnSuccess) {
     }
 }
 
-TEST_F(Account, TheSoundSwitchRestoresTheEarlierVolume) {
+// The switch is the settings page's mute: it is stored, and switching it on again plays the stored volume.
+TEST_F(Account, TheSoundSwitchIsTheStoredMute) {
+    Settings::shared().setFloat("Volume", 0.3f);
     openForm();
     AudioPlayer& audio = AudioPlayer::shared();
-    audio.setMusicVolume(0.3f);
-    audio.setEffectsVolume(0.8f);
-    for (const bool off : {false, true, false}) { // The mark is there from the start.
+    EXPECT_FALSE(game.findPicture("music_off.png"));
+    for (const bool off : {true, false, true}) {
         game.tapPicture("music_on.png");
         EXPECT_EQ(game.findPicture("music_off.png") != nullptr, off);
-        EXPECT_EQ(audio.musicVolume(), off ? 0 : 0.3f);
-        EXPECT_EQ(audio.effectsVolume(), off ? 0 : 0.8f);
+        EXPECT_EQ(Settings::shared().getBool("isMute"), off);
+        EXPECT_FLOAT_EQ(audio.musicVolume(), off ? 0 : 0.3f);
+        EXPECT_FLOAT_EQ(audio.effectsVolume(), off ? 0 : 0.3f);
     }
+    popScene();
+    openForm();
+    EXPECT_TRUE(game.findPicture("music_off.png"));
 }
 
 TEST_F(Account, TheFormLeadsToItsScenesAndKeepsTheBackKeyAfterwards) {

@@ -54,7 +54,7 @@ TEST_F(Drawer, ATapOpensItAndATapOrTheBackKeyClosesIt) {
         EXPECT_TRUE(settles(kClosed));
         EXPECT_TRUE(sceneGetsBackKey());
     }
-    EXPECT_NE(game.findPicture("music_off.png"), nullptr) << "the form got a touch through the open drawer";
+    EXPECT_EQ(game.findPicture("music_off.png"), nullptr) << "the form got a touch through the open drawer";
 }
 
 TEST_F(Drawer, ADragOpensItOnlyBeyondHalfItsHeight) {
@@ -85,7 +85,7 @@ TEST_F(Drawer, ItLeavesNoKeyReceiverOrBlockerBehind) {
     game.tap(kClosedTab);
     EXPECT_TRUE(sceneGetsBackKey());
     game.tapPicture("music_on.png");
-    EXPECT_EQ(game.findPicture("music_off.png"), nullptr);
+    EXPECT_NE(game.findPicture("music_off.png"), nullptr);
 }
 
 TEST_F(Drawer, ItReportsTheChosenMethodToItsDelegate) {

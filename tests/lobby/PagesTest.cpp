@@ -59,8 +59,12 @@ TEST_F(Pages, SettingsChangeTheSoundAtOnceAndAreShownAgain) {
     game.tapPicture("affirm_button_bg.png");
     EXPECT_FLOAT_EQ(volume(), 0.98f);
     game.tapPicture("affirm_button_bg.png");
-    slideTo(0.5f);
+    EXPECT_TRUE(game.findPicture("correct.png"));
+    slideTo(0.5f); // is heard, so mute is off
     EXPECT_NEAR(volume(), 0.5f, 0.01f);
+    EXPECT_FALSE(game.findPicture("correct.png"));
+    game.tapPicture("affirm_button_bg.png");
+    EXPECT_EQ(volume(), 0);
 
     game.tap(game.findLabel("关于"));
     game.settleOn(SceneNames::kAbout);
@@ -73,6 +77,42 @@ TEST_F(Pages, SettingsChangeTheSoundAtOnceAndAreShownAgain) {
     EXPECT_NEAR(game.find<Slider>()->value(), 0.5f, 0.01f);
     EXPECT_TRUE(game.findPicture("correct.png"));
 }
+
+struct StoredSound {
+    std::optional<float> volume;
+    bool mute;
+    float shownVolume;
+    float heard;
+};
+
+void PrintTo(const StoredSound& stored, std::ostream* out) {
+    *out << "Volume " << (stored.volume ? std::to_string(*stored.volume) : "absent") << ", isMute "
+         << stored.mute;
+}
+
+class StartSound : public Pages, public testing::WithParamInterface<StoredSound> {};
+
+// What the settings page shows is what plays from the start.
+TEST_P(StartSound, PlaysWhatThePagesShow) {
+    const StoredSound& stored = GetParam();
+    if (stored.volume)
+        Settings::shared().setFloat("Volume", *stored.volume);
+    Settings::shared().setBool("isMute", stored.mute);
+    reachHall();
+    EXPECT_FLOAT_EQ(volume(), stored.heard);
+    EXPECT_FLOAT_EQ(AudioPlayer::shared().effectsVolume(), stored.heard);
+    EXPECT_TRUE(AudioPlayer::shared().isMusicPlaying());
+
+    game.open(SceneNames::kSetUp);
+    EXPECT_FLOAT_EQ(game.find<Slider>()->value(), stored.shownVolume);
+    EXPECT_EQ(game.findPicture("correct.png") != nullptr, stored.mute);
+    EXPECT_FLOAT_EQ(volume(), stored.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, StartSound,
+                         testing::Values(StoredSound{std::nullopt, false, 0.6f, 0.6f},
+                                         StoredSound{0.3f, false, 0.3f, 0.3f},
+                                         StoredSound{0.3f, true, 0.3f, 0}, StoredSound{0, false, 0, 0}));
 
 TEST_F(Pages, SigningOutTellsTheServerAndReturnsToTheBottomScene) {
     game.start();
@@ -134,7 +174,7 @@ TEST_F(Pages, MissionsListWhatTheServerSent) {
     MissionScene::missionDataVec.clear();
 }
 
-TEST_F(Pages, ThePlayersFormChangesThePhotoAndSendsTheName) {
+TEST_F(Pages, ThePlayersFormChangesThePhotoAndSendsTheNameAndTheSex) {
     reachHall();
     game.open(SceneNames::kPlayerInfo);
     EXPECT_TRUE(game.findPicture("room_photo_defaultmale.png"));
@@ -153,7 +193,16 @@ TEST_F(Pages, ThePlayersFormChangesThePhotoAndSendsTheName) {
     EXPECT_EQ(saved[0].uname(), "小红");
     EXPECT_EQ(saved[0].iseat(), LobbyPeer::kSignInId);
     EXPECT_EQ(saved[0].ibean(), LobbyPeer::record().ibean());
-    EXPECT_EQ(UserData::datashared()->getInformation()->uname(), "小明");
+    EXPECT_EQ(saved[0].bsex(), "女");
+    EXPECT_EQ(UserData::datashared()->getInformation()->uname(), "小红");
+
+    // It opens again with the name, the sex and the photo that were chosen.
+    game.open(SceneNames::kPlayerInfo);
+    EXPECT_EQ(game.find<ZQSimpleTextField>()->getText(), "小红");
+    EXPECT_TRUE(game.findPicture("room_photo_defaultfemale.png"));
+    EXPECT_FALSE(game.findPicture("room_photo_defaultmale.png"));
+    game.tap(game.findLabel("保存"));
+    EXPECT_EQ(requests<UerInformation>().at(1).bsex(), "女");
 }
 
 TEST_F(Pages, LevelTitlesChangeAtTheirBounds) {

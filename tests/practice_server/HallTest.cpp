@@ -122,6 +122,52 @@ TEST_F(HallTest, RenamesToWhatIsFitToShow) {
     }
 }
 
+// What the player's information page sends: his own record, with the sign-in id in the seat's field.
+UerInformation ownRecord(uint32_t signInId, const std::string& name, const std::string& sex) {
+    UerInformation record;
+    record.set_iseat(signInId);
+    record.set_uname(name);
+    record.set_bsex(sex);
+    record.set_ibean(999999);
+    return record;
+}
+
+TEST_F(HallTest, TheOwnRecordChangesTheNameAsARenameDoesAndTheSexButNoCoins) {
+    SocketPlayer& player = signIn("phone");
+    SocketPlayer& other = signIn("tablet");
+    const auto described = [&](SocketPlayer& sender, uint32_t id, const std::string& name,
+                               const std::string& sex) {
+        sender.sendAsItIs(ownRecord(id, name, sex));
+        return sender.ask<UerInformation>(GetDataForSever());
+    };
+    const struct {
+        std::string name, sex, shownName, shownSex;
+    } cases[] = {
+        {"  小红:", "女", "小红", "女"},
+        {" \t", "", "小红", "女"}, // an unusable name and no sex change nothing
+        {"阿明", "男", "阿明", "男"},
+        {"小红", "女", "小红", "女"},
+    };
+    for (const auto& [name, sex, shownName, shownSex] : cases) {
+        const auto record = described(player, player.signInId, name, sex);
+        EXPECT_EQ(record.uname(), shownName) << name;
+        EXPECT_EQ(record.bsex(), shownSex) << name;
+        EXPECT_EQ(static_cast<int>(record.ibean()), config.startingCoins);
+    }
+    // Another's sign-in id, or none, changes nobody.
+    const auto unchanged = described(other, player.signInId, "冒名", "男");
+    EXPECT_EQ(described(other, UINT32_MAX, "冒名", "女").uname(), unchanged.uname());
+    EXPECT_EQ(unchanged.bsex(), "男");
+    EXPECT_NE(unchanged.uname(), "冒名");
+
+    // The table shows the record as it is now.
+    other.enter(0);
+    player.enter(0);
+    const auto seen = other.await<SInRoom>().userinfo();
+    EXPECT_EQ(seen.uname(), "小红");
+    EXPECT_EQ(seen.bsex(), "女");
+}
+
 TEST_F(HallTest, RestartsOnTheSamePortWithItsAccountsAndVoidsTheGameInProgress) {
     SocketPlayer& player = sitDown("phone");
     server().rename("phone", "阿福");

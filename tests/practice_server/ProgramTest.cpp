@@ -134,8 +134,24 @@ TEST(ProgramTest, RefusesAccountsOfAnotherLayoutAndLeavesThemAsTheyAre) {
         "NOT NULL DEFAULT 0, note TEXT NOT NULL DEFAULT '')");
     accounts.execute("INSERT INTO accounts (id, identity, name, coins) VALUES (1001, 'phone', 'me', 1234)");
     ServerProgram accepted({"--port", "0", "--data-dir", folder.path()});
-    EXPECT_EQ(SocketPlayer(accepted.port()).signIn("phone").userinfo().ibean(), 1234u);
+    SocketPlayer phone(accepted.port());
+    const auto record = phone.signIn("phone").userinfo();
+    EXPECT_EQ(record.ibean(), 1234u);
+    EXPECT_EQ(record.bsex(), "男");
     EXPECT_EQ(SocketPlayer(accepted.port()).signIn("tablet").userinfo().ibean(), 5000u);
+
+    // It gets the column of the sex, which it lacked, and keeps what it held.
+    UerInformation described;
+    described.set_iseat(phone.signInId);
+    described.set_uname("她");
+    described.set_bsex("女");
+    phone.sendAsItIs(described);
+    EXPECT_EQ(phone.ask<UerInformation>(GetDataForSever()).bsex(), "女");
+    auto stored = accounts.query("SELECT name, coins, sex FROM accounts WHERE id = 1001");
+    ASSERT_TRUE(stored.next());
+    EXPECT_EQ(stored.text(0), "她");
+    EXPECT_EQ(stored.integer(1), 1234);
+    EXPECT_EQ(stored.integer(2), 1);
 }
 
 // A small disk of its own takes a mount namespace, which some machines do not allow. The log and the shared

@@ -104,7 +104,7 @@ protected:
 TEST_F(SetupLayerTest, TheSliderActsAtOnceAndIsStoredByTheBackKey) {
     open();
     expectInWindow(stage.findPicture("createroom_bg.png"));
-    EXPECT_FLOAT_EQ(slider()->value(), 0.5f);
+    EXPECT_FLOAT_EQ(slider()->value(), 0.6f); // the volume of a first run
     EXPECT_FLOAT_EQ(volume(), 1);
     EXPECT_FALSE(showsMuted());
 
@@ -137,6 +137,8 @@ TEST_F(SetupLayerTest, MuteFreezesTheSliderAndUnmuteRestoresTheStoredVolume) {
     EXPECT_FLOAT_EQ(storedVolume(), 0.01f);
     open();
     EXPECT_TRUE(showsMuted());
+    slideTo(0.5f); // still muted
+    EXPECT_FLOAT_EQ(volume(), 0.01f);
 }
 
 using MatchReportTest = PanelTest;

@@ -1,8 +1,7 @@
 #include "lobby/account/LoginLayer.h"
 
-#include "common/RoomCardSound.h"
+#include "common/SoundControls.h"
 #include "common/UserData.h"
-#include "engine/platform/AudioPlayer.h"
 #include "engine/platform/CredentialStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Menu.h"
@@ -37,6 +36,7 @@ LoginScene::LoginLayer::LoginLayer() {
     add<Sprite>({.at = {0, 0}, .anchor = anchor::kBottomLeft}, "login_form_bg.png");
     addMenu();
     soundOffMarker = add<Sprite>(kSoundSwitch, "music_off.png");
+    soundOffMarker->setVisible(SoundControls::storedMute());
 
     accountField =
         addChild(textField("请输入账号", kFontSize, "login_account_bg.png", kTextBox), {.at = {500, 400}});
@@ -102,14 +102,10 @@ void LoginScene::LoginLayer::onSingleTouched(Object*) {
     ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneNames::kRoom, context);
 }
 
+// The same mute as the settings page's: stored, and shown there too.
 void LoginScene::LoginLayer::onUnsoundButtonTouch(Object*) {
-    AudioPlayer& audio = AudioPlayer::shared();
-    soundOffMarker->setVisible(!soundOffMarker->isVisible());
-    if (soundOffMarker->isVisible()) {
-        earlierVolumes = {audio.musicVolume(), audio.effectsVolume()};
-        RoomCardSound::GetCardSound()->setSoundValue(0);
-    } else if (const auto volumes = std::exchange(earlierVolumes, std::nullopt)) {
-        audio.setMusicVolume(volumes->music);
-        audio.setEffectsVolume(volumes->effects);
-    }
+    const bool muted = !soundOffMarker->isVisible();
+    soundOffMarker->setVisible(muted);
+    SoundControls::storeMute(muted);
+    SoundControls::applyStoredSound();
 }

@@ -3,8 +3,6 @@
 #include "engine/scene/Layer.h"
 #include "lobby/account/LoginScene.h"
 
-#include <optional>
-
 class ZQSimpleTextField;
 
 namespace engine {
@@ -34,17 +32,10 @@ public:
     LoginScene* ownerScene = nullptr;
 
 private:
-    struct Volumes {
-        float music;
-        float effects;
-    };
-
     void addMenu();
 
     engine::MenuItem* soundItem = nullptr;
     engine::Node* soundOffMarker = nullptr;
     ZQSimpleTextField* passWordField = nullptr;
     ZQSimpleTextField* accountField = nullptr;
-    // Held while this form has switched the sound off.
-    std::optional<Volumes> earlierVolumes;
 };

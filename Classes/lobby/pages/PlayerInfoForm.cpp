@@ -63,6 +63,10 @@ Node* PlayerInfoScene::InfoLayer::addRadio(Menu* menu, float x, std::string_view
     return box->add<Sprite>({.at = ZQNodeHelper::nodeCenter(box), .z = 1}, "set_chose_y.png");
 }
 
+void PlayerInfoScene::InfoLayer::showOwnSex() {
+    choose(UserData::datashared()->getInformation()->bsex() != "女");
+}
+
 void PlayerInfoScene::InfoLayer::choose(bool male) {
     std::string photoFile;
     changePlayerSex(male, photoFile);
@@ -83,6 +87,13 @@ void PlayerInfoScene::InfoLayer::onCompleteTouched() {
     record.set_iseat(static_cast<std::uint32_t>(LoginScene::Getbid()));
     record.set_uname(nameField->getText());
     record.set_ibean(UserData::datashared()->getInformation()->ibean());
+    record.set_bsex(isMale ? "男" : "女");
+    // Shown at once, here and in the hall; the server's next record replaces the name with the one that it
+    // stored. A blank name is one that it keeps no more than this does.
+    UerInformation* own = UserData::datashared()->getInformation();
+    if (record.uname().find_first_not_of(' ') != std::string::npos)
+        own->set_uname(record.uname());
+    own->set_bsex(record.bsex());
     ZQProtoCallWithRpy::call(kSaveTimeout, record, MsgType::UerInformationAlias, {});
     ZQSceneManager::shared()->popSceneWithContext(nullptr);
 }

@@ -24,10 +24,13 @@ public:
     static InfoLayer* create(PlayerInfoScene* owner) { return engine::create<InfoLayer>(owner); }
     explicit InfoLayer(PlayerInfoScene* owner);
 
+    // The sex and the photo of the signed-in player's record.
+    void showOwnSex();
     void onMaleRadioTouched() { choose(true); }
     void onFemaleRadioTouched() { choose(false); }
     void changePlayerSex(bool male, std::string& photoFile);
-    // Sends the name and closes the page without waiting for an answer.
+    // Sends the name and the sex, keeps them in the player's record, and closes the page without waiting for
+    // an answer.
     void onCompleteTouched();
     // Sets levelText to the title of the score.
     void levelName(unsigned score);

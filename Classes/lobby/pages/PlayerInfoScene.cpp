@@ -30,7 +30,7 @@ void PlayerInfoScene::initNodes() {
     baseLayer = BaseLayer::create(this);
     infoLayer = InfoLayer::create(this);
     photo = infoLayer->add<Sprite>({.at = {49, -927}, .anchor = anchor::kBottomLeft});
-    infoLayer->onMaleRadioTouched();
+    infoLayer->showOwnSex();
 }
 
 void PlayerInfoScene::presentBaseLayer() {

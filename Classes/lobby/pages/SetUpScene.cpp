@@ -67,6 +67,11 @@ void SetUpScene::initNode() {
 
     connectSoundControls(slider, page->add<Sprite>({.at = muteButton->position()}, "correct.png"),
                          storedVolume());
+    // A volume chosen while muted is heard, so the mark goes.
+    slider->setHandler([this](float volume) {
+        muteMark->setVisible(false);
+        onSoundSliderTouch(volume);
+    });
 }
 
 void SetUpScene::onUnsoundButtonTouch() {

@@ -42,6 +42,8 @@ void RoomScene::SetupLayer::initNode() {
 
     const float volume = storedVolume();
     connectSoundControls(slider, mark, volume == 0 ? kDefaultVolume : volume);
+    // Muted, nothing is heard, and the slider must not say otherwise.
+    slider->setEnabled(!mark->isVisible());
 
     touchBlocker->addTouchable(this);
     touchBlocker->addTouchable(slider);
