@@ -245,7 +245,7 @@ TEST_F(Hall, TheRefreshFlagRereadsTheRecordOnce) {
     EXPECT_FALSE(game.findPicture("hall_uinfo_bg.png"));
 }
 
-TEST_F(Hall, ARoomListThatNeverComesIsReportedWithoutReconnecting) {
+TEST_F(Hall, ARoomListThatNeverComesIsReportedAndAskedForAgainWithoutReconnecting) {
     reachHall();
     peer.ignore<CInHall>();
     game.visitBackground();
@@ -254,10 +254,14 @@ TEST_F(Hall, ARoomListThatNeverComesIsReportedWithoutReconnecting) {
     EXPECT_TRUE(shows("正在读取大厅信息"));
     game.advance(1);
     EXPECT_FALSE(ProgressScene::shown());
+    EXPECT_FALSE(roomsAreShown());
     ASSERT_TRUE(shows(kInterrupted));
 
+    peer.answer<CInHall>(LobbyPeer::rooms());
     game.tapPicture("market_btn_buy.png");
     EXPECT_FALSE(shows(kInterrupted));
+    EXPECT_TRUE(game.waitUntil([this] { return roomsAreShown(); }));
+    EXPECT_THAT(requests<CInHall>(), SizeIs(3));
     EXPECT_THAT(requests<CLoginRequest>(), SizeIs(1));
 }
 

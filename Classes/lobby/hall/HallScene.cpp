@@ -152,6 +152,8 @@ void HallScene::onNetworkInterruption(Object*, bool) {
         // Another page may have connected without signing in, and then the server answers nothing.
         if (!UserData::datashared()->GetLoged())
             autoLogin();
+        else
+            gameAreaLayer->askAgainIfMissing();
         return;
     }
     connectToServer({this, kConnectingCaption}, [this](ZQNetError* error) {
