@@ -50,6 +50,14 @@ protected:
 
     std::ptrdiff_t interruptions() const { return std::ranges::count(game.texts(), kInterrupted); }
 
+    // Both are shown, and the first is drawn later.
+    bool drawnAbove(std::string_view top, std::string_view below) const {
+        const auto nodes = game.shownNodes();
+        const auto upper = std::ranges::find(nodes, game.findPicture(top));
+        const auto lower = std::ranges::find(nodes, game.findPicture(below));
+        return upper != nodes.end() && lower != nodes.end() && upper > lower;
+    }
+
     void expectNewHall(const Weak<Scene>& old) {
         ASSERT_TRUE(game.waitUntil([&] { return ZQSceneManager::shared()->currentScene() != old; }));
         game.settleOn(SceneNames::kHall);
@@ -177,6 +185,51 @@ TEST_F(Hall, TheBackKeyAsksBeforeQuitting) {
     EXPECT_FALSE(AudioPlayer::shared().isMusicPlaying());
 }
 
+// What the back key opens is seen and answered, whatever the hall shows when it comes.
+TEST_F(Hall, TheQuitPanelOpensAboveTheGuideAndAPlayerPanelThatComesLater) {
+    Settings::shared().setBool("isFirstPlay", true);
+    reachHall();
+    game.pressBack();
+    EXPECT_TRUE(drawnAbove("room_quit_bg.png", "game_gide_1.jpg"));
+    game.tap(kSecondRoom);
+    EXPECT_TRUE(game.findPicture("game_gide_1.jpg"));
+    game.tapPicture("continue.png");
+    EXPECT_FALSE(game.findPicture("room_quit_bg.png"));
+    game.tap(kSecondRoom);
+    game.tap(kSecondRoom);
+    EXPECT_FALSE(game.findPicture("game_gide_2.jpg"));
+
+    peer.ignore<GetDataForSever>();
+    game.tapPicture("hall_dock_userInfo.png");
+    game.pressBack();
+    peer.send(LobbyPeer::record());
+    ASSERT_TRUE(game.waitUntil([this] { return game.findPicture("hall_uinfo_bg.png") != nullptr; }));
+    EXPECT_TRUE(drawnAbove("room_quit_bg.png", "hall_uinfo_bg.png"));
+    game.tapPicture("leave.png");
+    EXPECT_TRUE(hasQuit());
+}
+
+TEST_F(Hall, AQuitPanelLeftUpTakesNoTouchesFromAPageOnTop) {
+    reachHall();
+    game.pressBack();
+    game.open(SceneNames::kSetUp);
+    game.tap(game.findLabel("关于"));
+    game.settleOn(SceneNames::kAbout);
+    for (int page = 0; page < 2; ++page) {
+        game.pressBack();
+        game.finishTransition();
+    }
+    game.settleOn(SceneNames::kHall);
+
+    // Back in the hall the panel is still up, and still the only thing that answers.
+    game.tap(kSecondRoom);
+    EXPECT_EQ(game.sceneName(), SceneNames::kHall);
+    game.tapPicture("continue.png");
+    EXPECT_FALSE(game.findPicture("room_quit_bg.png"));
+    game.tap(kSecondRoom);
+    EXPECT_EQ(game.sceneName(), SceneNames::kRoom);
+}
+
 TEST_F(Hall, TheRefreshFlagRereadsTheRecordOnce) {
     reachHall();
     peer.answer<GetDataForSQL>(LobbyPeer::record("小明", 9000));
@@ -192,7 +245,7 @@ TEST_F(Hall, TheRefreshFlagRereadsTheRecordOnce) {
     EXPECT_FALSE(game.findPicture("hall_uinfo_bg.png"));
 }
 
-TEST_F(Hall, ARoomListThatNeverComesIsReportedWithoutReconnecting) {
+TEST_F(Hall, ARoomListThatNeverComesIsReportedAndAskedForAgainWithoutReconnecting) {
     reachHall();
     peer.ignore<CInHall>();
     game.visitBackground();
@@ -201,10 +254,14 @@ TEST_F(Hall, ARoomListThatNeverComesIsReportedWithoutReconnecting) {
     EXPECT_TRUE(shows("正在读取大厅信息"));
     game.advance(1);
     EXPECT_FALSE(ProgressScene::shown());
+    EXPECT_FALSE(roomsAreShown());
     ASSERT_TRUE(shows(kInterrupted));
 
+    peer.answer<CInHall>(LobbyPeer::rooms());
     game.tapPicture("market_btn_buy.png");
     EXPECT_FALSE(shows(kInterrupted));
+    EXPECT_TRUE(game.waitUntil([this] { return roomsAreShown(); }));
+    EXPECT_THAT(requests<CInHall>(), SizeIs(3));
     EXPECT_THAT(requests<CLoginRequest>(), SizeIs(1));
 }
 

@@ -29,13 +29,23 @@ void addEntryPlate(Node* layer, Point center, std::uint32_t coins) {
 void HallScene::GameAreaLayer::onEnterStage() {
     removeAllChildren();
     Layer::onEnterStage();
+    requestRooms();
+}
+
+void HallScene::GameAreaLayer::requestRooms() {
+    listMissing = false;
     askServer<STableToGet>({this, "正在读取大厅信息", kListTimeout}, signedRequest<CInHall>(),
                            [this](ZQNetError*, const STableToGet* list) {
                                if (list)
-                                   showRooms(*list);
-                               else
-                                   owner->reportInterruption();
+                                   return showRooms(*list);
+                               listMissing = true;
+                               owner->reportInterruption();
                            });
+}
+
+void HallScene::GameAreaLayer::askAgainIfMissing() {
+    if (listMissing && isOnStage())
+        requestRooms();
 }
 
 void HallScene::GameAreaLayer::showRooms(const STableToGet& list) {

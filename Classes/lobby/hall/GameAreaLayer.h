@@ -16,12 +16,16 @@ public:
     void onAreaTouched(const HallSceneGameAreaItem* sender);
     void onSetUpButtonTouch(engine::Object*) { openScene(SceneNames::kSetUp); }
     void onEnterBoxTouch(engine::Object*, bool) {}
+    // Asks for the rooms once more if the last list did not come.
+    void askAgainIfMissing();
 
 protected:
     void onEnterStage() override;
 
 private:
+    void requestRooms();
     void showRooms(const STableToGet& list);
 
     HallScene* owner;
+    bool listMissing = false;
 };

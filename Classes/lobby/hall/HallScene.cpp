@@ -23,6 +23,8 @@ namespace {
 
 constexpr std::string_view kFirstPlayKey = "isFirstPlay";
 constexpr int kGuideZ = 9999;
+// Above the guide and the player panel, so that the player sees what the back key opened; dialogs lie higher.
+constexpr int kQuitPanelZ = kGuideZ + 1;
 constexpr float kRecordTimeout = 10;
 constexpr float kQuitButtonScale = 0.6f;
 
@@ -79,6 +81,9 @@ void HallScene::changeGameModeLayer() {
 
 void HallScene::onEnterStage() {
     LobbyScene::onEnterStage();
+    // After the guide's, so that the quit panel's blocker is served first.
+    if (quitPanel && quitPanel->isVisible())
+        quitBlocker->startBlock();
     if (takeRefreshFlag())
         fetchRecord([](bool) {});
 }
@@ -90,6 +95,9 @@ void HallScene::onEnterTransitionEnd() {
 
 void HallScene::onLeaveStage() {
     LobbyScene::onLeaveStage();
+    // A blocker outlives its node's stay on the stage, and would take the touches of the scene on top.
+    if (quitBlocker)
+        quitBlocker->stopBlock();
     // Quitting takes the hall off the stage too, and must leave the music stopped.
     if (!Director::shared().hasEnded())
         RoomCardSound::GetCardSound()->startBackgroundMusic();
@@ -144,6 +152,8 @@ void HallScene::onNetworkInterruption(Object*, bool) {
         // Another page may have connected without signing in, and then the server answers nothing.
         if (!UserData::datashared()->GetLoged())
             autoLogin();
+        else
+            gameAreaLayer->askAgainIfMissing();
         return;
     }
     connectToServer({this, kConnectingCaption}, [this](ZQNetError* error) {
@@ -179,7 +189,7 @@ void HallScene::buildQuitPanel() {
     stay->place({.at = {-237, -133}, .scale = kQuitButtonScale});
     leave->place({.at = {-10, -133}, .scale = kQuitButtonScale});
 
-    quitPanel = add<Layer>();
+    quitPanel = add<Layer>({.z = kQuitPanelZ});
     auto* picture = quitPanel->add<Sprite>({.at = windowSize().center()}, "room_quit_bg.png");
     quitBlocker = ZQTouchBlocker::create();
     quitBlocker->addTouchable(picture->add<Menu>({}, stay, leave));
