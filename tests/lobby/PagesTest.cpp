@@ -1,6 +1,8 @@
 #include "LobbyFixture.h"
 
 #include "common/UserData.h"
+#include "engine/input/Keys.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/platform/AudioPlayer.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Slider.h"
@@ -74,7 +76,7 @@ TEST_F(Pages, SettingsChangeTheSoundAtOnceAndAreShownAgain) {
     EXPECT_TRUE(game.findPicture("correct.png"));
 }
 
-TEST_F(Pages, SigningOutTellsTheServerAndReturnsToTheBottomScene) {
+TEST_F(Pages, SigningOutTellsTheServerAndShowsTheSignInForm) {
     game.start();
     game.open(SceneNames::kSetUp);
     game.tapPicture("login_logout_btn.png");
@@ -84,10 +86,44 @@ TEST_F(Pages, SigningOutTellsTheServerAndReturnsToTheBottomScene) {
     UserData::datashared()->SetLoged(true);
     game.open(SceneNames::kSetUp);
     game.tapPicture("login_logout_btn.png");
-    game.settleOn(support::Game::kBlankScene);
+    game.settleOn(SceneNames::kLogin);
+    EXPECT_EQ(ZQSceneManager::shared()->sceneCount(), 1u);
     EXPECT_TRUE(game.waitUntil([&] { return peer.received<CLogout>().size() == 1; }));
     EXPECT_FALSE(ZQServerProxy::shared()->isConnected());
     EXPECT_FALSE(UserData::datashared()->GetLoged());
+}
+
+// With the hall below, no account scene is on the stack to return to.
+TEST_F(Pages, ASignOutOverTheHallStaysOne) {
+    reachHall();
+    game.open(SceneNames::kSetUp);
+    game.tapPicture("login_logout_btn.png");
+    game.settleOn(SceneNames::kLogin);
+    game.advance(20);
+    game.step();
+    EXPECT_EQ(ZQSceneManager::shared()->sceneCount(), 1u);
+    EXPECT_TRUE(shows("找回密码")) << "the sign-in form";
+    EXPECT_FALSE(shows("网络连接中断！"));
+    EXPECT_THAT(peer.received<CLoginRequest>(), testing::SizeIs(1));
+    EXPECT_FALSE(ZQServerProxy::shared()->isConnected());
+    EXPECT_FALSE(UserData::datashared()->GetLoged());
+}
+
+TEST_F(Pages, ASignOutWhosePageWasLeftChangesNothing) {
+    reachHall();
+    game.open(SceneNames::kSetUp);
+    // The tap and the back key in one frame: the send's completion can come no earlier than the next.
+    const Point button = game.findPicture("login_logout_btn.png")->worldBox().center();
+    TouchDispatcher::shared().begin(button);
+    TouchDispatcher::shared().end(button);
+    KeyDispatcher::shared().press(Key::Back);
+    game.finishTransition();
+    ASSERT_TRUE(game.waitUntil([&] { return peer.received<CLogout>().size() == 1; }));
+    roundTrip();
+    game.settleOn(SceneNames::kHall);
+    EXPECT_TRUE(ZQServerProxy::shared()->isConnected());
+    EXPECT_TRUE(UserData::datashared()->GetLoged());
+    EXPECT_TRUE(roomsAreShown());
 }
 
 TEST_F(Pages, LoadingGivesWayToTheNamedSceneAfterASecond) {
