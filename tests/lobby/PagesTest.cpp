@@ -138,6 +138,21 @@ TEST_F(Pages, LoadingGivesWayToTheNamedSceneAfterASecond) {
     EXPECT_EQ(ZQSceneManager::shared()->sceneCount(), 2u);
 }
 
+// Nothing opens the table so; the table it makes has no context, and goes back as the loading scene would.
+TEST_F(Pages, LoadingTheTableLeadsBackToTheSceneBelow) {
+    reachHall();
+    game.open(SceneNames::kLoading, create<String>(SceneNames::kRoom));
+    EXPECT_TRUE(game.findPicture("loading_text_room.png"));
+    game.advance(1.1f);
+    EXPECT_EQ(game.sceneName(), SceneNames::kRoom);
+    game.finishTransition();
+    game.settleOn(SceneNames::kHall);
+    EXPECT_EQ(ZQSceneManager::shared()->sceneCount(), 1u);
+    EXPECT_TRUE(roomsAreShown());
+    game.pressBack();
+    EXPECT_TRUE(game.findPicture("room_quit_bg.png")) << "the hall has the back key";
+}
+
 TEST_F(Pages, LoadingWithoutAUsableNameReturnsToTheSceneBelow) {
     game.start();
     for (const auto& [context, function] : {std::pair{Ref<String>(), "onStateEnter"},
