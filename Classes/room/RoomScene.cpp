@@ -90,8 +90,10 @@ String* RoomScene::name() {
 
 void RoomScene::onStateEnter(String*, Object* entryContext) {
     const auto* given = dynamic_cast<const Context*>(entryContext);
-    if (!given)
+    if (!given) {
+        leavesOnArrival = true;
         return;
+    }
 
     RoomCardSound::GetCardSound()->startBackgroundMusic();
     context = *given;
@@ -125,6 +127,12 @@ void RoomScene::createOnlineLogic() {
     threeRoomLogic->setRoomIndex(context.roomIndex);
     logicKind = Online;
     addChild(threeRoomLogic);
+}
+
+void RoomScene::onEnterTransitionEnd() {
+    ZQSceneProtocol::onEnterTransitionEnd();
+    if (std::exchange(leavesOnArrival, false) && !hasLeft())
+        ZQSceneManager::shared()->popSceneWithContext(nullptr);
 }
 
 void RoomScene::onStateResume(String*, Object*) {

@@ -53,6 +53,7 @@ public:
     void onStateResume(engine::String* from, engine::Object* resumeContext) override;
     void onStateSuspend(engine::String* to) override;
     void onStateLeave(engine::String* to) override;
+    void onEnterTransitionEnd() override;
 
     // The seats
 
@@ -106,6 +107,8 @@ public:
     PerSeat<engine::Ref<engine::Layer>> handForLayers;
     Context context;
     Mode logicKind = SinglePlayer;
+    // Entered without a context of its own: the table has nothing to show, and goes back once it is in.
+    bool leavesOnArrival = false;
 
 private:
     void initNodes();

@@ -25,7 +25,7 @@ inline int InitializeSocketEnvironment() {
 inline void FreeSocketEnvironment() {}
 
 inline bool IsValidSocketHandle(int handle) {
-    return handle > 0;
+    return handle >= 0;
 }
 int GetLastSocketError();
 

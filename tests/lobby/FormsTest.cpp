@@ -127,22 +127,33 @@ TEST_F(Forms, RetrievalReportsAnAbsentOrSilentServer) {
     EXPECT_FALSE(ProgressScene::shown());
 }
 
+// The server answers nothing on a connection that is not signed in, as the peer does here.
 TEST_F(Forms, TheHallSignsInOnAConnectionThatRetrievalMade) {
+    constexpr std::uint32_t kNewId = 78;
     reachHall();
+    const Weak<Scene> hall = game.scene();
     game.open(SceneNames::kRetrievePassWord);
     peer.close();
     ASSERT_TRUE(game.waitUntil([] { return !ZQServerProxy::shared()->isConnected(); }));
     answerWith(1);
-    peer.ignore<CInHall>();
+    SLoginReply second = LobbyPeer::signInReply();
+    second.set_bid(kNewId);
+    peer.answer<CLoginRequest>(second);
+    peer.on<CInHall>([this](const CInHall& request) {
+        if (request.bid() == kNewId)
+            peer.send(LobbyPeer::rooms());
+    });
     game.tapPicture("next_action_1.png");
     closeDialog(kMailSent);
 
-    roundTrip();
-    game.advance(10.2f);
-    peer.answer<CInHall>(LobbyPeer::rooms());
-    closeDialog("网络连接中断！");
-    EXPECT_TRUE(game.waitUntil([this] { return roomsAreShown(); }));
-    EXPECT_EQ(requests<CLoginRequest>().size(), 2u);
+    ASSERT_TRUE(game.waitUntil([&] { return ZQSceneManager::shared()->currentScene() != hall; }));
+    game.settleOn(SceneNames::kHall);
+    EXPECT_TRUE(roomsAreShown());
+    game.advance(11);
+    game.step();
+    EXPECT_FALSE(shows("网络连接中断！"));
+    EXPECT_TRUE(requests<CLoginRequest>().at(1).force());
+    EXPECT_EQ(peer.received<CInHall>().back().bid(), kNewId);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "LobbyFixture.h"
 
 #include "common/UserData.h"
+#include "engine/input/Keys.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/platform/AudioPlayer.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Slider.h"
@@ -114,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, StartSound,
                                          StoredSound{0.3f, false, 0.3f, 0.3f},
                                          StoredSound{0.3f, true, 0.3f, 0}, StoredSound{0, false, 0, 0}));
 
-TEST_F(Pages, SigningOutTellsTheServerAndReturnsToTheBottomScene) {
+TEST_F(Pages, SigningOutTellsTheServerAndShowsTheSignInForm) {
     game.start();
     game.open(SceneNames::kSetUp);
     game.tapPicture("login_logout_btn.png");
@@ -124,10 +126,44 @@ TEST_F(Pages, SigningOutTellsTheServerAndReturnsToTheBottomScene) {
     UserData::datashared()->SetLoged(true);
     game.open(SceneNames::kSetUp);
     game.tapPicture("login_logout_btn.png");
-    game.settleOn(support::Game::kBlankScene);
+    game.settleOn(SceneNames::kLogin);
+    EXPECT_EQ(ZQSceneManager::shared()->sceneCount(), 1u);
     EXPECT_TRUE(game.waitUntil([&] { return peer.received<CLogout>().size() == 1; }));
     EXPECT_FALSE(ZQServerProxy::shared()->isConnected());
     EXPECT_FALSE(UserData::datashared()->GetLoged());
+}
+
+// With the hall below, no account scene is on the stack to return to.
+TEST_F(Pages, ASignOutOverTheHallStaysOne) {
+    reachHall();
+    game.open(SceneNames::kSetUp);
+    game.tapPicture("login_logout_btn.png");
+    game.settleOn(SceneNames::kLogin);
+    game.advance(20);
+    game.step();
+    EXPECT_EQ(ZQSceneManager::shared()->sceneCount(), 1u);
+    EXPECT_TRUE(shows("找回密码")) << "the sign-in form";
+    EXPECT_FALSE(shows("网络连接中断！"));
+    EXPECT_THAT(peer.received<CLoginRequest>(), testing::SizeIs(1));
+    EXPECT_FALSE(ZQServerProxy::shared()->isConnected());
+    EXPECT_FALSE(UserData::datashared()->GetLoged());
+}
+
+TEST_F(Pages, ASignOutWhosePageWasLeftChangesNothing) {
+    reachHall();
+    game.open(SceneNames::kSetUp);
+    // The tap and the back key in one frame: the send's completion can come no earlier than the next.
+    const Point button = game.findPicture("login_logout_btn.png")->worldBox().center();
+    TouchDispatcher::shared().begin(button);
+    TouchDispatcher::shared().end(button);
+    KeyDispatcher::shared().press(Key::Back);
+    game.finishTransition();
+    ASSERT_TRUE(game.waitUntil([&] { return peer.received<CLogout>().size() == 1; }));
+    roundTrip();
+    game.settleOn(SceneNames::kHall);
+    EXPECT_TRUE(ZQServerProxy::shared()->isConnected());
+    EXPECT_TRUE(UserData::datashared()->GetLoged());
+    EXPECT_TRUE(roomsAreShown());
 }
 
 TEST_F(Pages, LoadingGivesWayToTheNamedSceneAfterASecond) {
@@ -140,6 +176,21 @@ TEST_F(Pages, LoadingGivesWayToTheNamedSceneAfterASecond) {
     game.advance(0.2f);
     EXPECT_EQ(game.sceneName(), SceneNames::kHall);
     EXPECT_EQ(ZQSceneManager::shared()->sceneCount(), 2u);
+}
+
+// Nothing opens the table so; the table it makes has no context, and goes back as the loading scene would.
+TEST_F(Pages, LoadingTheTableLeadsBackToTheSceneBelow) {
+    reachHall();
+    game.open(SceneNames::kLoading, create<String>(SceneNames::kRoom));
+    EXPECT_TRUE(game.findPicture("loading_text_room.png"));
+    game.advance(1.1f);
+    EXPECT_EQ(game.sceneName(), SceneNames::kRoom);
+    game.finishTransition();
+    game.settleOn(SceneNames::kHall);
+    EXPECT_EQ(ZQSceneManager::shared()->sceneCount(), 1u);
+    EXPECT_TRUE(roomsAreShown());
+    game.pressBack();
+    EXPECT_TRUE(game.findPicture("room_quit_bg.png")) << "the hall has the back key";
 }
 
 TEST_F(Pages, LoadingWithoutAUsableNameReturnsToTheSceneBelow) {

@@ -16,11 +16,14 @@ using testing::SizeIs;
 
 namespace {
 
+// No scene opens a table in this mode, which makes no logic.
+constexpr int kNoLogic = 2;
+
 // A table without a logic, whose hand the test deals.
 class Hand : public support::TableFixture, public testing::Test {
 protected:
     Hand() {
-        pushTable(nullptr);
+        pushTable(kNoLogic);
         waitForTable();
     }
 

@@ -257,12 +257,15 @@ TEST_F(SinglePlayer, ComingBackOnStageKeepsTheDealAndTheLockedHand) {
     leave();
 }
 
-TEST_F(SinglePlayer, ATableWithoutAContextHasNoLogic) {
-    pushTable(engine::create<engine::String>("no context"));
-    waitForTable();
-    stage.advance(5);
-    EXPECT_FALSE(table()->roomLogic || table()->threeRoomLogic);
-    EXPECT_THAT(stage.takeSounds(), IsEmpty());
+TEST_F(SinglePlayer, ATableWithoutAContextGoesBackWithoutALogic) {
+    for (const bool foreign : {false, true}) {
+        engine::Object* context = foreign ? engine::create<engine::String>("no context") : nullptr;
+        const engine::Weak<RoomScene> table = pushTable(context);
+        ASSERT_TRUE(stage.advanceUntil([&] { return this->table() != nullptr; }, 5));
+        EXPECT_TRUE(waitForLobby());
+        EXPECT_FALSE(table && (table->roomLogic || table->threeRoomLogic));
+        EXPECT_THAT(stage.takeSounds(), IsEmpty());
+    }
 }
 
 } // namespace

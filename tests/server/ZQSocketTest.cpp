@@ -70,6 +70,36 @@ TEST_F(Socket, AConnectionThatNobodyAnswersTimesOutOrIsStopped) {
     EXPECT_FALSE(client.connect(kLoopback, port, 3600, stop.get_token()));
 }
 
+// As in a program that was started with its standard input closed.
+TEST_F(Socket, DescriptorZeroIsClosedAndKeepsTheTimeLimit) {
+    std::list<ZQSocket> attempts; // fill the backlog, so that the listener falls silent
+    while (attempts.emplace_back().connect(kLoopback, port, 0))
+        ASSERT_LT(attempts.size(), 100u);
+
+    struct FreedInput {
+        FreedInput() : saved(dup(0)) { ::close(0); }
+        ~FreedInput() {
+            dup2(saved, 0);
+            ::close(saved);
+        }
+        int saved;
+    } input;
+
+    ZQSocket zero;
+    ASSERT_TRUE(zero.create(SOCK_STREAM));
+    ASSERT_EQ(zero, 0);
+    zero.close();
+    EXPECT_EQ(fcntl(0, F_GETFD), -1) << "descriptor 0 was left open";
+
+    EXPECT_FALSE(zero.connect(kLoopback, port, 0));
+    EXPECT_EQ(zero, 0);
+    EXPECT_EQ(zero.getLastError(), ETIMEDOUT);
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_FALSE(zero.connect(kLoopback, port, 3600, stop.get_token()));
+    EXPECT_EQ(zero.getLastError(), ECONNABORTED);
+}
+
 TEST_F(Socket, TheLoopWaitsOnADescriptorAbove1023) {
     rlimit limit;
     getrlimit(RLIMIT_NOFILE, &limit);

@@ -29,6 +29,8 @@ void addEntryPlate(Node* layer, Point center, std::uint32_t coins) {
 void HallScene::GameAreaLayer::onEnterStage() {
     removeAllChildren();
     Layer::onEnterStage();
+    if (owner->signInOnUnsignedConnection())
+        return;
     requestRooms();
 }
 

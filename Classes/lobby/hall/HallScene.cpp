@@ -174,6 +174,13 @@ void HallScene::autoLogin() {
         [this] { reportInterruption(); });
 }
 
+bool HallScene::signInOnUnsignedConnection() {
+    if (!ZQServerProxy::shared()->isConnected() || UserData::datashared()->GetLoged())
+        return false;
+    autoLogin();
+    return true;
+}
+
 void HallScene::onBackKey() {
     if (baseLayer->hasOpenPanel())
         return baseLayer->closePanels();

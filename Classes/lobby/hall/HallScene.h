@@ -33,6 +33,9 @@ public:
     void reportInterruption();
     void onNetworkInterruption(engine::Object* sender, bool cancelled);
     void autoLogin();
+    // Another page may have connected without signing in, and on such a connection the server answers
+    // nothing. Then this signs in, to a new hall, and returns true.
+    bool signInOnUnsignedConnection();
 
     void onQuitCancelTouched(engine::Object* sender);
     void onQuitConfirmTouched(engine::Object* sender);

@@ -85,9 +85,11 @@ void SetUpScene::onAboutButtonTouch() {
 void SetUpScene::onLogoutButtonTouch() {
     if (!ZQServerProxy::shared()->isConnected())
         return;
-    // Once the request is out the player is signed out, even if the page was left meanwhile.
-    ZQProtoCall::call(signedRequest<CLogout>(),
-                      [scene = Ref(this)](const ZQNetError* error) { scene->onLogoutSent(error); });
+    // A completion that comes after the page was left belongs to a page that is gone, and does nothing.
+    ZQProtoCall::call(signedRequest<CLogout>(), bindWeak(this, [this](const ZQNetError* error) {
+                          if (!hasLeft())
+                              onLogoutSent(error);
+                      }));
 }
 
 void SetUpScene::onLogoutSent(const ZQNetError* error) {
@@ -95,7 +97,13 @@ void SetUpScene::onLogoutSent(const ZQNetError* error) {
         showAlert(this, "服务器未响应");
         return;
     }
-    ZQSceneManager::shared()->popToSceneWithContext(SceneNames::kLogin, create<String>("SetUpLogout"));
+    auto* scenes = ZQSceneManager::shared();
+    auto* context = create<String>("SetUpLogout");
+    scenes->popToSceneWithContext(SceneNames::kLogin, context);
     ZQServerProxy::shared()->disconnect();
     UserData::datashared()->SetLoged(false);
+    // Without the account scene below, the scene at the bottom would find no connection and report a break;
+    // the signed-out player gets the sign-in form in its place.
+    if (!scenes->isCurrentSceneEqualTo(SceneNames::kLogin))
+        scenes->changeSceneWithNameAndContext(SceneNames::kLogin, context);
 }
