@@ -230,6 +230,22 @@ TEST_F(Hall, AQuitPanelLeftUpTakesNoTouchesFromAPageOnTop) {
     EXPECT_EQ(game.sceneName(), SceneNames::kRoom);
 }
 
+// The desktop program opens the page it was started with over the hall, whatever the hall shows.
+TEST_F(Hall, AHallLeftWithItsQuitPanelOpenLeavesTheTouchesToTheSceneAbove) {
+    reachHall();
+    game.pressBack();
+    ASSERT_TRUE(game.findPicture("room_quit_bg.png"));
+
+    ZQSceneManager::shared()->pushSceneWithNameAndContext(SceneNames::kLoading,
+                                                          create<String>(SceneNames::kHall));
+    game.settleOn(SceneNames::kLoading);
+    game.advance(1.5f);
+    game.settleOn(SceneNames::kHall);
+    ASSERT_TRUE(roomsAreShown());
+    game.tap(kSecondRoom);
+    EXPECT_EQ(game.sceneName(), SceneNames::kRoom);
+}
+
 TEST_F(Hall, TheRefreshFlagRereadsTheRecordOnce) {
     reachHall();
     peer.answer<GetDataForSQL>(LobbyPeer::record("小明", 9000));
