@@ -1,5 +1,6 @@
 #include "ScriptedTable.h"
 
+using namespace engine;
 using namespace messages;
 using namespace support::buttons;
 using testing::ElementsAre;
@@ -165,6 +166,22 @@ TEST_F(OnlinePlay, ASpringIsReportedWithTheLastPlayAndShownApart) {
     EXPECT_EQ(result.multiplier, "x8"); // two doublings and primer time
     EXPECT_THAT(result.names, ElementsAre("我", "下家", "上家"));
     EXPECT_THAT(result.totals, ElementsAre("1320", "1840", "2840"));
+}
+
+// The server passes for the two others, so the straight comes while the plane is still flying.
+TEST_F(OnlinePlay, AStraightThatCutsAnAirplaneShortShowsAlone) {
+    beginPlay(Next, "2222AAAAKKKKQQQJJ 3BT");
+    hear(moveOf(Next, "444555"));
+    stage.advance(0.3f);
+    ASSERT_TRUE(stage.findPicture("plan_2.png"));
+
+    hear(moveOf(Previous), moveOf(Me), moveOf(Next, "6789T"));
+    stage.advance(0.3f);
+    EXPECT_FALSE(stage.findPicture("plan_2.png"));
+    const Sprite* straight = stage.findPicture("staright01.png");
+    ASSERT_TRUE(straight);
+    EXPECT_EQ(straight->scaleX(), 2);
+    EXPECT_EQ(straight->worldBox().center(), Point(400, 240));
 }
 
 } // namespace
