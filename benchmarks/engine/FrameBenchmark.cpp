@@ -184,7 +184,12 @@ BENCHMARK(wholeFrameAgainstBareSdl)->UseManualTime()->Iterations(200)->Unit(benc
 void stillFrame(benchmark::State& state) {
     const Table table(Motion::Still);
     View& view = View::shared();
-    view.drawFrame();
+    // A frame leaves out the pictures that are still being decoded, and the next one draws them; the
+    // still frames are those after the first whole one.
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (view.drawFrame())
+        if (std::chrono::steady_clock::now() > patience)
+            return state.SkipWithError("the table's pictures were never ready");
     for (auto _ : state) {
         view.pumpEvents();
         Director::shared().advance(kFrameTime);

@@ -134,8 +134,19 @@ std::vector<Renderer::Prepared> Renderer::prepare(std::span<const Quad> quads) {
     return prepared;
 }
 
+bool Texture::isUploaded() const {
+    return upload_ && !upload_->renderer.expired();
+}
+
 bool Renderer::isUploaded(const Texture& texture) {
-    return texture.upload_ && !texture.upload_->renderer.expired();
+    return texture.isUploaded();
+}
+
+bool Renderer::uploadIfDecoded(const Texture& texture) {
+    if (!isUploaded(texture) && !texture.isReadyBy(std::chrono::steady_clock::now()))
+        return false;
+    upload(texture);
+    return true;
 }
 
 Texture::Upload& Renderer::upload(const Texture& texture) {

@@ -20,6 +20,9 @@ public:
     // The same, but a large picture that is still being decoded is left out rather than waited for, unless it
     // is as wide as the canvas. Says whether everything was drawn.
     bool drawWithoutWaiting(const Canvas& canvas, Point corner);
+    // Uploads the texture unless its pixels are still being decoded, which asking starts. Says whether the
+    // texture is uploaded.
+    bool uploadIfDecoded(const Texture& texture);
     void present();
     // What has been drawn and not yet presented.
     Image readPixels();

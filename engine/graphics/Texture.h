@@ -35,6 +35,8 @@ public:
 
     // Frees the pixels until the texture is next drawn.
     void unload() { upload_.reset(); }
+    // Whether its pixels are on the graphics card, so that drawing it costs no more than any other picture.
+    bool isUploaded() const;
 
 private:
     friend class Renderer;

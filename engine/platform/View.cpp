@@ -1,5 +1,6 @@
 #include "engine/platform/View.h"
 
+#include "engine/graphics/Texture.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Director.h"
@@ -84,12 +85,17 @@ bool View::drawFrame() {
     if (!window_)
         return false;
     Canvas canvas = record();
-    if (shown_ && *shown_ == canvas)
-        return false;
-    const bool whole = window_->renderer().drawWithoutWaiting(canvas, viewport().origin);
-    window_->renderer().present();
-    shown_ = whole ? std::make_unique<Canvas>(std::move(canvas)) : nullptr;
-    return true;
+    const bool changed = !shown_ || *shown_ != canvas;
+    if (changed) {
+        const bool whole = window_->renderer().drawWithoutWaiting(canvas, viewport().origin);
+        window_->renderer().present();
+        shown_ = whole ? std::make_unique<Canvas>(std::move(canvas)) : nullptr;
+    }
+    // After the frame is shown, which thus does not wait for it. The end of a change of scene unloads what
+    // is not shown, so nothing is prepared before.
+    if (!Director::shared().isChangingScene())
+        prepareNextPicture();
+    return changed;
 }
 
 void View::unloadHiddenPictures() const {
@@ -99,6 +105,19 @@ void View::unloadHiddenPictures() const {
 
 void View::invalidate() {
     shown_.reset();
+}
+
+void View::prepare(Texture* picture) {
+    if (picture && !picture->isUploaded() &&
+        std::ranges::none_of(toPrepare_,
+                             [&](const Weak<Texture>& wanted) { return wanted.get() == picture; }))
+        toPrepare_.emplace_back(picture);
+}
+
+void View::prepareNextPicture() {
+    std::erase_if(toPrepare_, [](const Weak<Texture>& picture) { return !picture; });
+    if (!toPrepare_.empty() && window_->renderer().uploadIfDecoded(*toPrepare_.front()))
+        toPrepare_.erase(toPrepare_.begin());
 }
 
 Image View::capture() {

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/graphics/Image.h"
 
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class Canvas;
+class Texture;
 class Window;
 
 // There is no display, or no OpenGL. The text says so in words meant for the player.
@@ -58,6 +61,10 @@ public:
     void unloadHiddenPictures() const;
     // Has the next frame drawn even if nothing changed.
     void invalidate();
+    // Has the picture decoded on a thread and uploaded after a frame is shown, one picture a frame and none
+    // during a change of scene, so that the frame that first shows it takes no longer than another. For
+    // large pictures that come on screen at a touch. The caller keeps the picture; one let go is forgotten.
+    void prepare(Texture* picture);
     // Draws the scene and reads the whole frame back. The window must be open.
     Image capture();
 
@@ -67,6 +74,7 @@ private:
 
     void readFrameSize();
     Canvas record() const;
+    void prepareNextPicture();
 
     Size designSize_{800, 480};
     Size frameSize_{1280, 768};
@@ -74,6 +82,7 @@ private:
     std::string icon_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Canvas> shown_;
+    std::vector<Weak<Texture>> toPrepare_;
 };
 
 } // namespace engine

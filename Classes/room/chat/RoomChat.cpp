@@ -1,6 +1,8 @@
 #include "room/chat/RoomChat.h"
 
 #include "engine/core/String.h"
+#include "engine/graphics/Texture.h"
+#include "engine/platform/View.h"
 #include "framework/ZQKeypadDispatcher.h"
 #include "framework/ZQTouchBlocker.h"
 #include "room/chat/commonLayer.h"
@@ -10,10 +12,20 @@ using namespace engine;
 
 namespace {
 
+constexpr std::string_view kBackground = "room_chat_bg2.png";
+constexpr std::string_view kFirstExpression = "expression1.png";
 constexpr Point kFirstTabAt{81, 42};
 constexpr int kTabSpacing = 150;
 
 } // namespace
+
+Array<Texture> RoomChat::preparePictures() {
+    Array<Texture> pictures{TextureCache::shared().texture(kBackground),
+                            spriteFrame(kFirstExpression)->texture()};
+    for (Texture* picture : pictures)
+        View::shared().prepare(picture);
+    return pictures;
+}
 
 RoomChat::RoomChat() {
     initLayer();
@@ -24,7 +36,7 @@ RoomChat::~RoomChat() = default;
 void RoomChat::initLayer() {
     touchBlocker = ZQTouchBlocker::create();
     setAnchor(anchor::kBottomLeft);
-    background = add<Sprite>({.anchor = anchor::kBottomLeft}, "room_chat_bg2.png");
+    background = add<Sprite>({.anchor = anchor::kBottomLeft}, kBackground);
 
     tabMenu = add<Menu>({.at = {0, 0}});
     for (const int tab : {ExpressionTab, PhraseTab, HistoryTab}) {

@@ -17,6 +17,10 @@ public:
     class commandcell;
 
     static RoomChat* create() { return engine::create<RoomChat>(); }
+    // Has the panel's large pictures made ready in the frames before its first opening, which would otherwise
+    // be slowed by them, and returns them for the caller to keep. The expressions' sheet must have been
+    // added.
+    static engine::Array<engine::Texture> preparePictures();
     RoomChat();
     ~RoomChat() override;
 

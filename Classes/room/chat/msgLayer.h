@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Texture.h"
 #include "room/RoomScene.h"
 #include "room/chat/msgDelegate.h"
 #include "room/rules/Seats.h"
@@ -34,4 +35,6 @@ private:
     void setChatButtonEnabled(bool enabled);
 
     RoomScene* scene;
+    // The chat panel's pictures, made ready before its first opening and kept while the table lives.
+    engine::Array<engine::Texture> panelPictures;
 };

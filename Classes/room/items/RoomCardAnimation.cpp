@@ -74,7 +74,9 @@ TimedAction* RoomCardAnimation::framesOf(CCardJudge::CardType type, float frameT
 }
 
 void RoomCardAnimation::show(Point place, TimedAction* action) {
-    node->stopAllActions();
+    // An animation that is cut short ends as one that ran out: a plane left behind would grow with a
+    // straight's scale and hang over a seat.
+    animFinishCall();
     node->place({.at = windowSize().at(place.x, place.y), .visible = true});
     node->runAction(actions::sequence({action, actions::call([this] { animFinishCall(); })}));
 }

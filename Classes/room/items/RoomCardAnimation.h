@@ -8,7 +8,7 @@
 #include <map>
 
 // Plays a short animation over the table for a straight, an airplane, a bomb or the rocket. A new one cuts
-// the running one short.
+// the running one short and leaves nothing of it behind.
 class RoomCardAnimation : public engine::Layer {
 public:
     RoomCardAnimation() { initZQ(); }

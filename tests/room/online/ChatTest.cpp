@@ -236,4 +236,22 @@ TEST_F(ChatTest, PhrasesThatComeAfterTheTableIsGoneServeTheNextOne) {
     EXPECT_EQ(sent<CMessageTalk>().size(), 1U);
 }
 
+// The panel's pictures are large. They are decoded and uploaded while the table waits, rather than in the
+// frame that first opens the panel.
+class DrawnChat : public ScriptedTable, public testing::Test {
+protected:
+    DrawnChat() : ScriptedTable({.drawEveryFrame = true}) {}
+};
+
+TEST_F(DrawnChat, ThePanelsPicturesAreReadyBeforeItFirstOpens) {
+    open();
+    const Texture* background = TextureCache::shared().texture("room_chat_bg2.png");
+    const Texture* expressions = spriteFrame("expression1.png")->texture();
+    EXPECT_TRUE(stage.waitUntil([&] { return background->isUploaded() && expressions->isUploaded(); },
+                                std::chrono::seconds(10)));
+
+    player.press(support::buttons::kChat);
+    EXPECT_TRUE(stage.findPicture("room_chat_bg2.png") && stage.findPicture("expression1.png"));
+}
+
 } // namespace

@@ -13,7 +13,7 @@ class OnlineTable : public support::TableFixture {
 public:
     static constexpr int kBaseCoins = 20;
 
-    OnlineTable() { patience = 5; }
+    explicit OnlineTable(support::StageOptions options = {}) : TableFixture(options) { patience = 5; }
 
     void connect(std::uint16_t port) {
         ZQProtoDispatcher::shared()->startDispatch();

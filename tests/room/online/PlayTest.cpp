@@ -1,10 +1,14 @@
 #include "ScriptedTable.h"
 #include "room/online/TimeOutInGame.h"
 
+#include <set>
+
+using namespace engine;
 using namespace messages;
 using namespace support::buttons;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 namespace {
 
@@ -183,6 +187,83 @@ TEST_F(OnlinePlay, ASpringIsReportedWithTheLastPlayAndShownApart) {
     EXPECT_EQ(result.multiplier, "x8"); // two doublings and primer time
     EXPECT_THAT(result.names, ElementsAre("我", "下家", "上家"));
     EXPECT_THAT(result.totals, ElementsAre("1320", "1840", "2840"));
+}
+
+// The server passes for the two others, so the straight comes while the plane is still flying.
+TEST_F(OnlinePlay, AStraightThatCutsAnAirplaneShortShowsAlone) {
+    beginPlay(Next, "2222AAAAKKKKQQQJJ 3BT");
+    hear(moveOf(Next, "444555"));
+    stage.advance(0.3f);
+    ASSERT_TRUE(stage.findPicture("plan_2.png"));
+
+    hear(moveOf(Previous), moveOf(Me), moveOf(Next, "6789T"));
+    stage.advance(0.3f);
+    EXPECT_FALSE(stage.findPicture("plan_2.png"));
+    const Sprite* straight = stage.findPicture("staright01.png");
+    ASSERT_TRUE(straight);
+    EXPECT_EQ(straight->scaleX(), 2);
+    EXPECT_EQ(straight->worldBox().center(), Point(400, 240));
+}
+
+// The local player speaks with a woman's voice, the others with a man's. Every play is heard, and the
+// straight, the airplane, the bomb and the rocket are also shown.
+TEST_F(OnlinePlay, EveryMoveIsHeardInItsPlayersVoiceAndTheGreatOnesAreShown) {
+    ownRecord().set_bsex("女");
+    beginPlay(Next, "2222AAAAKKKKQQQQJ 3BT");
+    const struct {
+        ServerSeat seat;
+        std::string_view cards;
+        std::string_view voice;
+        std::string_view animation;
+    } moves[] = {
+        {Next, "333444", "man/feiji.", "plan_"},
+        {Previous, "5555", "man/zhadan.", "bomb_anim_"},
+        {Me, "", "woman/buyao", ""},
+        {Next, "sB", "man/wangzha.", "bomb_anim_"},
+        {Previous, "", "man/buyao", ""},
+        {Me, "", "woman/buyao", ""},
+        {Next, "6789T", "man/shunzi.", "staright0"},
+        {Previous, "", "man/buyao", ""},
+        {Me, "", "woman/buyao", ""},
+        {Next, "JJ", "man/duiJ.", ""},
+        {Previous, "", "man/buyao", ""},
+        {Me, "22", "woman/dui2.", ""},
+        {Next, "", "man/buyao", ""},
+        {Previous, "", "man/buyao", ""},
+        {Me, "QQKKAA", "woman/liandui.", ""},
+        {Next, "", "man/buyao", ""},
+        {Previous, "", "man/buyao", ""},
+        {Me, "J", "woman/J.", ""},
+    };
+    stage.takeSounds();
+    bool touched = false;
+    for (const auto& [seat, cards, voice, animation] : moves) {
+        // Once, the local player passes by touch; otherwise the server moves for the player.
+        if (seat == Me && !std::exchange(touched, true)) {
+            waitForOwnTurn();
+            player.press(kPass);
+            hear(verdict(true));
+        } else {
+            hear(moveOf(seat, cards));
+        }
+        stage.advance(0.3f);
+        std::set<std::string_view> shown;
+        for (const Sprite* sprite : stage.findAll<Sprite>())
+            for (const std::string_view prefix : {"plan_", "bomb_anim_", "staright0"})
+                if (sprite->pictureName().starts_with(prefix))
+                    shown.insert(prefix);
+        std::vector<std::string> voices, effects;
+        for (const std::string& sound : stage.takeSounds())
+            (sound.find("man/") != std::string::npos ? voices : effects).push_back(sound);
+
+        const bool bomb = animation == "bomb_anim_";
+        EXPECT_THAT(voices, ElementsAre(StartsWith("music/sound/" + std::string(voice)))) << cards;
+        EXPECT_EQ(effects,
+                  bomb ? std::vector<std::string>{"music/sound/bomb.wav"} : std::vector<std::string>())
+            << cards;
+        EXPECT_EQ(shown, animation.empty() ? std::set<std::string_view>() : std::set{animation}) << cards;
+        stage.advance(1);
+    }
 }
 
 } // namespace

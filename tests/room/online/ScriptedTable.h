@@ -13,7 +13,7 @@ public:
     // 17 cards and the landlord's three.
     static constexpr std::string_view kCards = "2AAKQJT9866443333 K75";
 
-    ScriptedTable() {
+    explicit ScriptedTable(support::StageOptions options = {}) : OnlineTable(options) {
         ownRecord() = messages::record(0, "我");
         peer.answer<CNotice>(SNotice());
         connect(peer.port());

@@ -6,6 +6,7 @@ using namespace messages;
 using namespace support::buttons;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 
 namespace {
 
@@ -182,6 +183,22 @@ TEST_F(OnlineBidding, MarksButtonsAndMultiplierFollowTheRatio) {
     EXPECT_THAT(stage.findPictures("room_hud_graby.png"), IsEmpty());
     EXPECT_EQ(player.cardsLeft(PreviousSeat), 20);
     EXPECT_TRUE(table()->seatDisplay(PreviousSeat)->getIsLandlord());
+}
+
+// The local player speaks with a woman's voice, the others with a man's. The own answer is heard when it is
+// given, not again when the server repeats it.
+TEST_F(OnlineBidding, EachAnswerIsHeardInItsPlayersVoiceAndStage) {
+    ownRecord().set_bsex("女");
+    hear(deal(kCards, Next));
+    stage.takeSounds();
+    hear(bid(Next, 20), bid(Previous, 40));
+    player.press(kCall);
+    hear(bid(Me, 80), bid(Next, 80), bid(Previous, 160));
+    EXPECT_THAT(stage.takeSounds(),
+                ElementsAre("music/sound/man/give_up_first.wav", "music/sound/man/rob_landlord.wav",
+                            MatchesRegex("music/sound/woman/rob_landlord[012][.]wav"),
+                            "music/sound/man/give_up.wav",
+                            MatchesRegex("music/sound/man/rob_landlord[012][.]wav")));
 }
 
 TEST_F(OnlineBidding, PhaseOneDeclinesForAPlayerWhoIsOut) {
