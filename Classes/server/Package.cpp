@@ -105,7 +105,7 @@ WholePackets wholePackets(std::string_view bytes) {
     return whole;
 }
 
-std::vector<MessagePtr> decodePackets(std::string_view bytes) {
+std::vector<MessagePtr> decodePackets(std::string_view bytes, const UndecodableObserver& onUndecodable) {
     std::vector<MessagePtr> messages;
     for (bytes = bytes.substr(0, wholePackets(bytes).size); !bytes.empty();) {
         PackageReader reader;
@@ -114,6 +114,8 @@ std::vector<MessagePtr> decodePackets(std::string_view bytes) {
         unsigned bodySize = 0;
         const char* body = reader.getData(bodySize);
         messages.push_back(MessageDefine::shared()->parseSerilized(body, bodySize, header.type));
+        if (!messages.back() && onUndecodable)
+            onUndecodable(header.type, bodySize);
         bytes.remove_prefix(header.totalLength);
     }
     return messages;

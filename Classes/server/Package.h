@@ -3,6 +3,7 @@
 #include "server/Message.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,8 +80,11 @@ struct WholePackets {
 // that has not arrived whole as far as it has.
 WholePackets wholePackets(std::string_view bytes);
 
+// Told of a packet whose body yields no message: its type and the size of its body.
+using UndecodableObserver = std::function<void(std::uint16_t type, unsigned bodySize)>;
+
 // One entry for each complete packet at the start of the bytes: its message, or null if it yields none.
-std::vector<MessagePtr> decodePackets(std::string_view bytes);
+std::vector<MessagePtr> decodePackets(std::string_view bytes, const UndecodableObserver& onUndecodable = {});
 
 // The message's packet; nothing when a required field is unset or the body is too long to frame.
 std::optional<std::string> encodePacket(const MessageLite& message);

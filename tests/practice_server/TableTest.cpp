@@ -214,8 +214,9 @@ TEST_F(TableTest, APersonWhoLetsTwoTurnsRunOutIsPlayedForAtOnceUntilHeMovesAgain
     // sent.
     const auto playAndProbe = [&] {
         active.playUntil([&] { return !active.game.running || active.isOwnTurn(); });
-        if (active.game.running)
+        if (active.game.running) {
             ASSERT_TRUE(active.play(active.suggestedPlay()));
+        }
         unread(active);
     };
 
