@@ -36,6 +36,13 @@ public:
 
     // Null, and no complaint, for a name that no loaded sheet has.
     SpriteFrame* find(std::string_view name) const;
+    // The names of the loaded sheets, in order.
+    std::vector<std::string> sheetNames() const {
+        std::vector<std::string> names;
+        for (const auto& [name, frames] : sheets_)
+            names.push_back(name);
+        return names;
+    }
 
 private:
     using Frames = std::map<std::string, Ref<SpriteFrame>, std::less<>>;

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -70,6 +71,13 @@ public:
     void unloadAllBut(const Canvas& shown);
     // Has every texture fetch its pixels anew when it is next drawn.
     void reloadAll();
+    // The names of the textures held, in order.
+    std::vector<std::string> names() const {
+        std::vector<std::string> held;
+        for (const auto& [name, texture] : textures_)
+            held.push_back(name);
+        return held;
+    }
 
 private:
     std::map<std::string, Ref<Texture>, std::less<>> textures_;

@@ -1,4 +1,5 @@
 #include "WholeGame.h"
+#include "engine/graphics/SpriteFrame.h"
 
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -68,6 +69,8 @@ TEST_F(Soak, GameAfterGameUsesNothingUp) {
     const std::size_t heap = heapBytes();
     const auto threads = entriesOf("/proc/self/task");
     const auto descriptors = entriesOf("/proc/self/fd");
+    const auto sheets = engine::SpriteFrameCache::shared().sheetNames();
+    const auto textures = engine::TextureCache::shared().names();
 
     for (unsigned played = kWarmUpGames; played < setting("SOAK_GAMES", 30); played += kGamesAtOneTable) {
         SCOPED_TRACE(played);
@@ -78,7 +81,11 @@ TEST_F(Soak, GameAfterGameUsesNothingUp) {
         // completion has run on the engine's thread.
         ASSERT_TRUE(game.waitUntil([&] { return entriesOf("/proc/self/task") <= threads; }));
         ASSERT_TRUE(game.waitUntil([&] { return game.liveObjects() == objects; }))
-            << game.liveObjects() << " objects where there were " << objects;
+            << game.liveObjects() << " objects where there were " << objects << "; sheets "
+            << testing::PrintToString(engine::SpriteFrameCache::shared().sheetNames()) << " were "
+            << testing::PrintToString(sheets) << "; textures "
+            << testing::PrintToString(engine::TextureCache::shared().names()) << " were "
+            << testing::PrintToString(textures);
     }
     std::cout << "heap after the warm-up: " << heap << " bytes; at the end: " << heapBytes() << '\n';
     EXPECT_LT(heapBytes(), heap + kHeapSlack);
