@@ -1,3 +1,4 @@
+#include "TimedPlays.h"
 #include "support/ServerProgram.h"
 #include "support/SocketPlayer.h"
 #include "support/TemporaryFolder.h"
@@ -17,29 +18,6 @@ namespace {
 constexpr int kClientCount = 300;
 // Enough for the pauses in which the accounts are flushed to the disk to be part of the figures.
 constexpr int kGamesEach = 40;
-
-using Milliseconds = std::chrono::duration<double, std::milli>;
-
-// Returns how long each play waited for its verdict.
-std::vector<Milliseconds> playGames(SocketPlayer& player) {
-    std::vector<Milliseconds> waits;
-    const auto playsOrEnds = [&] {
-        return !player.game.running || (player.isOwnTurn() && player.game.landlord >= 0);
-    };
-    for (int game = 0; game < kGamesEach; ++game) {
-        player.ready();
-        // Whoever has lost everything is sent away instead of being dealt to.
-        player.playUntil([&] { return player.game.running || player.table.sentAway; });
-        for (player.playUntil(playsOrEnds); player.game.running; player.playUntil(playsOrEnds)) {
-            const auto cards = player.suggestedPlay();
-            const auto sent = std::chrono::steady_clock::now();
-            if (!player.play(cards))
-                throw std::runtime_error("the server refused a legal play");
-            waits.push_back(std::chrono::steady_clock::now() - sent);
-        }
-    }
-    return waits;
-}
 
 // 300 clients play at once against the real program, which takes no time to think.
 // Aims: 99% of the plays answered within 20 ms, and the server under 50 MiB.
@@ -65,7 +43,7 @@ void crowd(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<std::future<std::vector<Milliseconds>>> running;
         for (SocketPlayer& player : players)
-            running.push_back(std::async(std::launch::async, playGames, std::ref(player)));
+            running.push_back(std::async(std::launch::async, timedPlays, std::ref(player), kGamesEach));
         for (auto& each : running)
             std::ranges::copy(each.get(), std::back_inserter(waits));
     }

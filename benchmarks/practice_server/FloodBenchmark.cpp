@@ -1,3 +1,4 @@
+#include "TimedPlays.h"
 #include "support/ServerProgram.h"
 #include "support/SocketPlayer.h"
 #include "support/TemporaryFolder.h"
@@ -12,27 +13,6 @@ namespace {
 
 constexpr int kGames = 20;
 constexpr int kChatsInABatch = 100;
-
-using Milliseconds = std::chrono::duration<double, std::milli>;
-
-// Returns how long each play waited for its verdict.
-std::vector<Milliseconds> playGames(SocketPlayer& player) {
-    std::vector<Milliseconds> waits;
-    const auto playsOrEnds = [&] {
-        return !player.game.running || (player.isOwnTurn() && player.game.landlord >= 0);
-    };
-    for (int game = 0; game < kGames; ++game) {
-        player.ready();
-        player.await<SGameStart>();
-        for (player.playUntil(playsOrEnds); player.game.running; player.playUntil(playsOrEnds)) {
-            const auto sent = std::chrono::steady_clock::now();
-            if (!player.play(player.suggestedPlay()))
-                throw std::runtime_error("the server refused a legal play");
-            waits.push_back(std::chrono::steady_clock::now() - sent);
-        }
-    }
-    return waits;
-}
 
 // A person plays against the real program, with a computer and a player who plays too and, with argument 1,
 // floods the chat all the while as fast as his socket takes it. The person must stay at the table and answer
@@ -65,8 +45,8 @@ void flood(benchmark::State& state) {
             while (floods && playing && flooder.sendBytes(batch))
                 chatsSent += kChatsInABatch;
         });
-        auto opponent = std::async(std::launch::async, playGames, std::ref(flooder));
-        waits = playGames(person);
+        auto opponent = std::async(std::launch::async, timedPlays, std::ref(flooder), kGames);
+        waits = timedPlays(person, kGames);
         opponent.get();
         playing = false;
         chatting.get();
