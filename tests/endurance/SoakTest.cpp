@@ -1,8 +1,10 @@
 #include "WholeGame.h"
+#include "engine/core/ObjectCensus.h"
 #include "engine/graphics/SpriteFrame.h"
 
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <set>
 
 using namespace support::buttons;
 
@@ -25,6 +27,25 @@ std::size_t heapBytes() {
         return __sanitizer_get_current_allocated_bytes();
     const struct mallinfo2 heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;
+}
+
+// The classes whose count of live objects differs, with both counts.
+std::string changesBetween(const std::map<std::string, std::size_t>& before,
+                           const std::map<std::string, std::size_t>& after) {
+    std::string changes;
+    auto count = [](const auto& census, const std::string& name) {
+        const auto found = census.find(name);
+        return found == census.end() ? 0 : found->second;
+    };
+    std::set<std::string> names;
+    for (const auto* census : {&before, &after})
+        for (const auto& [name, _] : *census)
+            names.insert(name);
+    for (const std::string& name : names)
+        if (count(before, name) != count(after, name))
+            changes += name + " " + std::to_string(count(before, name)) + " → " +
+                       std::to_string(count(after, name)) + ", ";
+    return changes.empty() ? "no class changed" : changes;
 }
 
 class Soak : public testing::Test, protected WholeGame {
@@ -64,6 +85,8 @@ TEST_F(Soak, GameAfterGameUsesNothingUp) {
     game.reachHall(server.port());
     for (unsigned played = 0; played < kWarmUpGames; played += kGamesAtOneTable)
         ASSERT_NO_FATAL_FAILURE(playAtOneTable());
+    engine::trackNewObjects();
+    auto census = engine::liveNewObjects();
     const std::size_t nodes = game.liveNodes();
     const std::size_t objects = game.liveObjects();
     const std::size_t heap = heapBytes();
@@ -81,11 +104,13 @@ TEST_F(Soak, GameAfterGameUsesNothingUp) {
         // completion has run on the engine's thread.
         ASSERT_TRUE(game.waitUntil([&] { return entriesOf("/proc/self/task") <= threads; }));
         ASSERT_TRUE(game.waitUntil([&] { return game.liveObjects() == objects; }))
-            << game.liveObjects() << " objects where there were " << objects << "; sheets "
+            << game.liveObjects() << " objects where there were " << objects << "; since the last table "
+            << changesBetween(census, engine::liveNewObjects()) << "; sheets "
             << testing::PrintToString(engine::SpriteFrameCache::shared().sheetNames()) << " were "
             << testing::PrintToString(sheets) << "; textures "
             << testing::PrintToString(engine::TextureCache::shared().names()) << " were "
             << testing::PrintToString(textures);
+        census = engine::liveNewObjects();
     }
     std::cout << "heap after the warm-up: " << heap << " bytes; at the end: " << heapBytes() << '\n';
     EXPECT_LT(heapBytes(), heap + kHeapSlack);

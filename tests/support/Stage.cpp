@@ -1,6 +1,7 @@
 #include "support/Stage.h"
 
 #include "engine/core/Timer.h"
+#include "engine/graphics/Canvas.h"
 #include "engine/input/InputMethod.h"
 #include "engine/input/Keys.h"
 #include "engine/input/TouchDispatcher.h"
@@ -316,6 +317,16 @@ std::size_t Stage::liveNodes() {
 }
 
 std::size_t Stage::liveObjects() {
+    drainReleasePool();
+    // A label makes its picture when it is first drawn, and frames are drawn only now and then, so what is
+    // on the stage is drawn here: otherwise the count would depend on whether a frame came after the last
+    // change of a text.
+    {
+        const Size size = View::shared().viewport().size;
+        Canvas canvas({static_cast<int>(size.width), static_cast<int>(size.height)},
+                      View::shared().density());
+        Director::shared().render(canvas);
+    }
     drainReleasePool();
     View::shared().invalidate();
     TextureCache::shared().removeUnused();
