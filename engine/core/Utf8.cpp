@@ -41,6 +41,13 @@ std::size_t length(std::string_view text) {
     return std::ranges::count_if(text, startsCharacter);
 }
 
+std::string_view firstCharacter(std::string_view text) {
+    std::size_t end = text.empty() ? 0 : 1;
+    while (end < text.size() && !startsCharacter(text[end]))
+        ++end;
+    return text.substr(0, end);
+}
+
 std::string_view lastCharacter(std::string_view text) {
     std::size_t start = text.empty() ? 0 : text.size() - 1;
     while (start > 0 && !startsCharacter(text[start]))

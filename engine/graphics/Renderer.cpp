@@ -86,7 +86,7 @@ bool Renderer::drawWithoutWaiting(const Canvas& canvas, Point corner) {
     const auto deadline = std::chrono::steady_clock::now() + kDecodingPatience;
     const auto isLate = [&](const Quad& quad) {
         const bool isBackdrop = quad.corners[1].x - quad.corners[0].x + 1 >= canvas.pixelSize().width;
-        return quad.texture && !isUploaded(*quad.texture) && !quad.texture->isReadyBy(deadline) &&
+        return quad.texture && !quad.texture->isUploaded() && !quad.texture->isReadyBy(deadline) &&
                !isBackdrop;
     };
     if (std::ranges::none_of(canvas.quads(), isLate)) {
@@ -138,19 +138,15 @@ bool Texture::isUploaded() const {
     return upload_ && !upload_->renderer.expired();
 }
 
-bool Renderer::isUploaded(const Texture& texture) {
-    return texture.isUploaded();
-}
-
 bool Renderer::uploadIfDecoded(const Texture& texture) {
-    if (!isUploaded(texture) && !texture.isReadyBy(std::chrono::steady_clock::now()))
+    if (!texture.isUploaded() && !texture.isReadyBy(std::chrono::steady_clock::now()))
         return false;
     upload(texture);
     return true;
 }
 
 Texture::Upload& Renderer::upload(const Texture& texture) {
-    if (isUploaded(texture))
+    if (texture.isUploaded())
         return *texture.upload_;
     texture.upload_ = std::make_shared<Texture::Upload>();
     Texture::Upload& upload = *texture.upload_;

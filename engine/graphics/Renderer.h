@@ -39,7 +39,6 @@ private:
 
     void draw(std::span<const Quad> quads, Point corner);
     std::vector<Prepared> prepare(std::span<const Quad> quads);
-    static bool isUploaded(const Texture& texture);
     Texture::Upload& upload(const Texture& texture);
     SDL_Texture* reduced(Texture::Upload& upload, std::size_t halvings);
     TexturePointer newTexture(PixelSize size, SDL_TextureAccess access);

@@ -67,13 +67,15 @@ public:
     void prepare(Texture* picture);
     // Draws the scene and reads the whole frame back. The window must be open.
     Image capture();
+    // Draws the scene and its message box into a canvas the size of the frame, without showing it. Needs no
+    // window.
+    Canvas record() const;
 
 private:
     View();
     ~View();
 
     void readFrameSize();
-    Canvas record() const;
     void prepareNextPicture();
 
     Size designSize_{800, 480};

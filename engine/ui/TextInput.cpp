@@ -26,17 +26,15 @@ std::string_view fittingEnd(std::string_view text, Font& font, float fontSize, f
 
 // The longest beginning of the text that is no wider than the room.
 std::string_view fittingBeginning(std::string_view text, Font& font, float fontSize, float room) {
-    std::size_t shown = 0;
-    while (shown < text.size()) {
-        std::size_t next = shown + 1;
-        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
-            ++next;
-        room -= TextLayout(text.substr(shown, next - shown), font, fontSize, 0).size().width;
+    std::string_view hidden = text;
+    while (!hidden.empty()) {
+        const std::string_view first = utf8::firstCharacter(hidden);
+        room -= TextLayout(first, font, fontSize, 0).size().width;
         if (room < 0)
             break;
-        shown = next;
+        hidden.remove_prefix(first.size());
     }
-    return text.substr(0, shown);
+    return text.substr(0, text.size() - hidden.size());
 }
 
 } // namespace

@@ -321,12 +321,7 @@ std::size_t Stage::liveObjects() {
     // A label makes its picture when it is first drawn, and frames are drawn only now and then, so what is
     // on the stage is drawn here: otherwise the count would depend on whether a frame came after the last
     // change of a text.
-    {
-        const Size size = View::shared().viewport().size;
-        Canvas canvas({static_cast<int>(size.width), static_cast<int>(size.height)},
-                      View::shared().density());
-        Director::shared().render(canvas);
-    }
+    View::shared().record();
     drainReleasePool();
     View::shared().invalidate();
     TextureCache::shared().removeUnused();
