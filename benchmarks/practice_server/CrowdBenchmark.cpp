@@ -48,10 +48,7 @@ void crowd(benchmark::State& state) {
             std::ranges::copy(each.get(), std::back_inserter(waits));
     }
 
-    std::ranges::sort(waits);
-    state.counters["plays"] = static_cast<double>(waits.size());
-    state.counters["median_ms"] = waits[waits.size() / 2].count();
-    state.counters["p99_ms"] = waits[waits.size() * 99 / 100].count();
+    countWaits(state, std::move(waits));
     state.counters["server_MiB"] = server.peakMemoryMiB();
 }
 BENCHMARK(crowd)

@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <atomic>
 #include <future>
 
@@ -53,10 +52,7 @@ void flood(benchmark::State& state) {
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
-    std::ranges::sort(waits);
-    state.counters["plays"] = static_cast<double>(waits.size());
-    state.counters["median_ms"] = waits[waits.size() / 2].count();
-    state.counters["p99_ms"] = waits[waits.size() * 99 / 100].count();
+    countWaits(state, std::move(waits));
     state.counters["chats_sent"] = static_cast<double>(chatsSent);
     state.counters["chats_heard_per_s"] = person.table.chatsHeard / elapsed.count();
     state.counters["server_cpu_s"] = server.cpuSeconds();

@@ -2,6 +2,9 @@
 
 #include "support/SocketPlayer.h"
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <vector>
@@ -27,4 +30,12 @@ inline std::vector<Milliseconds> timedPlays(SocketPlayer& player, int games) {
         }
     }
     return waits;
+}
+
+// The number of plays, and the median and the 99th percentile of their waits.
+inline void countWaits(benchmark::State& state, std::vector<Milliseconds> waits) {
+    std::ranges::sort(waits);
+    state.counters["plays"] = static_cast<double>(waits.size());
+    state.counters["median_ms"] = waits[waits.size() / 2].count();
+    state.counters["p99_ms"] = waits[waits.size() * 99 / 100].count();
 }
