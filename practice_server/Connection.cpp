@@ -89,8 +89,8 @@ void Connection::read() {
 
 void Connection::receive(size_t size) {
     _received.recieve(_chunk.data(), static_cast<unsigned>(size));
-    const WholePackets whole = wholePackets(_received.bytes());
-    for (const MessagePtr& message : decodePackets(_received.bytes())) {
+    const WholePackets whole = wholePackets(_received.bytes(), Framing::Strict);
+    for (const MessagePtr& message : decodePackets(_received.bytes(), Framing::Strict)) {
         if (!message)
             drop("it sent a packet that holds no message");
         if (!_socket.is_open())

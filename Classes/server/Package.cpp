@@ -89,25 +89,28 @@ const PackageHeader* PackageReader::header() const {
     return _dataWithHeader.empty() ? nullptr : reinterpret_cast<const PackageHeader*>(_dataWithHeader.data());
 }
 
-WholePackets wholePackets(std::string_view bytes) {
+WholePackets wholePackets(std::string_view bytes, Framing framing) {
+    const bool strict = framing == Framing::Strict;
     WholePackets whole;
-    while (startsAPacket(bytes)) {
+    while (!bytes.empty() && (!strict || startsAPacket(bytes))) {
         const auto length = announcedLength(bytes);
         const bool possible = length && *length >= kPackageOverhead;
         if (!length || (possible && *length > bytes.size()))
             return whole;
-        if (!possible || !endsAPacket(bytes, *length))
+        if (!possible || (strict && !endsAPacket(bytes, *length)))
             break;
         whole.size += *length;
+        ++whole.count;
         bytes.remove_prefix(*length);
     }
-    whole.malformed = true;
+    whole.malformed = !bytes.empty();
     return whole;
 }
 
-std::vector<MessagePtr> decodePackets(std::string_view bytes, const UndecodableObserver& onUndecodable) {
+std::vector<MessagePtr> decodePackets(std::string_view bytes, Framing framing,
+                                      const UndecodableObserver& onUndecodable) {
     std::vector<MessagePtr> messages;
-    for (bytes = bytes.substr(0, wholePackets(bytes).size); !bytes.empty();) {
+    for (bytes = bytes.substr(0, wholePackets(bytes, framing).size); !bytes.empty();) {
         PackageReader reader;
         reader.readFromHeader(reinterpret_cast<const PackageHeader*>(bytes.data()), true);
         const PackageHeader header = reader.getHeader();

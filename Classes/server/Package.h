@@ -38,7 +38,7 @@ private:
     std::string _dataWithHeader;
 };
 
-// Takes one received packet apart, which wholePackets has checked. Only the length and the type are read.
+// Takes one received packet apart, which wholePackets has measured. Only the length and the type are read.
 class PackageReader {
 public:
     // The whole packet must lie behind the pointer: see wholePackets.
@@ -69,22 +69,29 @@ private:
     std::string _bytes;
 };
 
+// How much of each received packet is checked. The game reads only the length and the type, since a server
+// may fill the magic, the reserved bytes and the trailer as it likes. The practice server takes a packet
+// that lacks "BF" or "IT" for stray bytes: no client of its own sends one.
+enum class Framing { LengthAndType, Strict };
+
 struct WholePackets {
-    unsigned size = 0; // how many bytes they fill
-    // A packet follows them that lacks "BF" or "IT" or announces an impossible length. The bytes no longer
-    // keep to the framing, so no later packet can be found.
+    unsigned size = 0;  // how many bytes they fill
+    unsigned count = 0; // how many packets
+    // A packet follows them that announces an impossible length or, when strict, lacks "BF" or "IT". The
+    // bytes no longer keep to the framing, so no later packet can be found.
     bool malformed = false;
 };
 
-// Measures the complete packets at the start of the bytes. Every packet is checked, and the start of a packet
-// that has not arrived whole as far as it has.
-WholePackets wholePackets(std::string_view bytes);
+// Measures the complete packets at the start of the bytes. When strict, every packet is checked, and the
+// start of a packet that has not arrived whole as far as it has.
+WholePackets wholePackets(std::string_view bytes, Framing framing);
 
 // Told of a packet whose body yields no message: its type and the size of its body.
 using UndecodableObserver = std::function<void(std::uint16_t type, unsigned bodySize)>;
 
 // One entry for each complete packet at the start of the bytes: its message, or null if it yields none.
-std::vector<MessagePtr> decodePackets(std::string_view bytes, const UndecodableObserver& onUndecodable = {});
+std::vector<MessagePtr> decodePackets(std::string_view bytes, Framing framing,
+                                      const UndecodableObserver& onUndecodable = {});
 
 // The message's packet; nothing when a required field is unset or the body is too long to frame.
 std::optional<std::string> encodePacket(const MessageLite& message);

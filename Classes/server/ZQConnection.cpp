@@ -6,13 +6,13 @@
 #include <cerrno>
 #include <utility>
 
-bool ZQConnection::receive(std::string_view bytes) {
+WholePackets ZQConnection::receive(std::string_view bytes) {
     _input.recieve(bytes.data(), static_cast<unsigned>(bytes.size()));
-    const WholePackets whole = wholePackets(_input.bytes());
+    const WholePackets whole = wholePackets(_input.bytes(), Framing::LengthAndType);
     for (const MessagePtr& message : ZQProtoParser::shared()->parseData(_input.buffer(), whole.size))
         ZQProtoPool::shared()->pushMessage(message.get());
     _input.discard(whole.size);
-    return !whole.malformed;
+    return whole;
 }
 
 void ZQConnection::send(std::string packet, SendResult onResult) {

@@ -17,9 +17,10 @@ public:
 
     ZQSocket& socket() { return _socket; }
 
-    // Queues with ZQProtoPool the messages that these bytes complete. False when a packet lacks "BF" or "IT"
-    // or announces an impossible length, after which nothing more can be read.
-    bool receive(std::string_view bytes);
+    // Queues with ZQProtoPool the messages of the packets that these bytes complete, and tells how many there
+    // were. Only the length and the type of a packet are read. After a packet that announces an impossible
+    // length, nothing more can be read.
+    WholePackets receive(std::string_view bytes);
 
     // Packets leave whole and in the order of these calls, from a worker that lives while any are waiting.
     void send(std::string packet, SendResult onResult);

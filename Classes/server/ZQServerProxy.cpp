@@ -152,8 +152,11 @@ void ZQServerProxy::socketShouldRead(ZQSocketSelect*, ZQSocket* socket) {
     } else if (result.bytes == 0) {
         ZQLog::warning("recv == 0");
         handleError({ZQNetErrorConnectionReset, "connection to server has reset"});
-    } else if (result.bytes > 0 && !_server->receive({bytes, static_cast<size_t>(result.bytes)})) {
-        handleError({ZQNetErrorUnknown, "the server sent something that is no packet"});
+    } else if (result.bytes > 0) {
+        const WholePackets whole = _server->receive({bytes, static_cast<size_t>(result.bytes)});
+        _packetsReceived += whole.count;
+        if (whole.malformed)
+            handleError({ZQNetErrorUnknown, "packet length below 12"});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "server/ZQSocketSelect.h"
 
 #include <atomic>
+#include <cstdint>
 #include <stop_token>
 
 class ZQConnection;
@@ -39,6 +40,9 @@ public:
     void sendMessage(const MessageLite* message, Completion completion);
 
     bool isConnected() const { return _connected; }
+    // The packets that have arrived whole, on this connection and all before it. A table that sees the count
+    // stand still knows that the server has said nothing.
+    std::uint64_t packetsReceived() const { return _packetsReceived; }
     // "" and 0 while not connected.
     std::string getIP() const { return _connected ? _ip : std::string(); }
     unsigned short getPort() const { return _connected ? _port : 0; }
@@ -67,6 +71,7 @@ private:
     // The engine's thread changes the connection only while the select loop is stopped, so it needs no lock.
     std::shared_ptr<ZQConnection> _server;
     std::atomic<bool> _connected = false;
+    std::atomic<std::uint64_t> _packetsReceived = 0;
     std::string _ip;
     unsigned short _port = 0;
     ZQServerProxyDelegate* _delegate = nullptr;

@@ -321,10 +321,10 @@ TEST_F(Hall, EveryAnswerTriesAgainUntilTheServerIsBack) {
     game.awaitText(kInterrupted);
 }
 
-TEST_F(Hall, APacketThatBreaksTheFramingIsABreak) {
+TEST_F(Hall, APacketShorterThanItsHeaderIsABreak) {
     using namespace std::string_literals;
     reachHall();
-    peer.sendBytes(encodePacket(SNotice()).value() + "BX\0\14\0\4\0\0\0\0IT"s);
+    peer.sendBytes(encodePacket(SNotice()).value() + "BF\0\5\0\4\0\0\0\0IT"s);
     game.awaitText(kInterrupted);
 }
 

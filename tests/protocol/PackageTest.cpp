@@ -39,12 +39,18 @@ TEST(Package, MatchesHandWrittenBytes) {
     EXPECT_EQ(encodePacket(player), "BF\x00\x12\x11\x36\0\0\0\0\x28\x05\x68\x01\x70\x02IT"s);
 }
 
-TEST(Package, IgnoresTheReservedBytes) {
-    const auto messages = decodePackets("BF\x00\x15\x00\x51junk\x0A\x07\x10\x64\x2D\x00\x00\x00\x3FIT"s);
-    ASSERT_EQ(messages.size(), 1u);
-    const auto& room = dynamic_cast<const STableToGet&>(*messages[0]).rooms(0);
+// A server may fill the magic, the reserved bytes and the trailer as it likes.
+TEST(Package, TheGameReadsOnlyTheLengthAndTheType) {
+    const std::string packet = "??\x00\x15\x00\x51junk\x0A\x07\x10\x64\x2D\x00\x00\x00\x3F??"s;
+    const auto messages = decodePackets(packet + packet, Framing::LengthAndType);
+    ASSERT_EQ(messages.size(), 2u);
+    const auto& room = dynamic_cast<const STableToGet&>(*messages[1]).rooms(0);
     EXPECT_EQ(room.ioverride(), 100u);
     EXPECT_EQ(room.commission(), 0.5f);
+
+    const std::string proper = "BF" + packet.substr(2, packet.size() - 4) + "IT";
+    EXPECT_EQ(decodePackets(proper, Framing::Strict).size(), 1u);
+    EXPECT_TRUE(decodePackets(packet, Framing::Strict).empty());
 }
 
 TEST(Package, FramesBodiesUpToTheLimitAndOnlyCompleteMessages) {
@@ -53,7 +59,7 @@ TEST(Package, FramesBodiesUpToTheLimitAndOnlyCompleteMessages) {
     chat.set_message(std::string(kMaxPackageBody - kFieldOverhead, 'x'));
     const std::string packet = encodePacket(chat).value();
     EXPECT_EQ(packet.size(), 65535u);
-    EXPECT_EQ(decodePackets(packet).at(0)->SerializeAsString(), chat.SerializeAsString());
+    EXPECT_EQ(decodePackets(packet, Framing::Strict).at(0)->SerializeAsString(), chat.SerializeAsString());
 
     chat.mutable_message()->push_back('x');
     EXPECT_FALSE(encodePacket(chat));
@@ -63,41 +69,56 @@ TEST(Package, FramesBodiesUpToTheLimitAndOnlyCompleteMessages) {
 TEST(Package, FindsTheWholePacketsAtEveryCut) {
     const std::string packet = encodePacket(CLogout()).value();
     const std::string stream = packet + packet + packet;
-    for (size_t cut = 0; cut <= stream.size(); ++cut) {
-        const std::vector<char> exactlySized(stream.data(), stream.data() + cut);
-        const std::string_view bytes(exactlySized.data(), cut);
-        EXPECT_EQ(wholePackets(bytes).size, cut - cut % packet.size());
-        EXPECT_FALSE(wholePackets(bytes).malformed);
-        EXPECT_EQ(decodePackets(bytes).size(), cut / packet.size());
+    for (const Framing framing : {Framing::LengthAndType, Framing::Strict}) {
+        for (size_t cut = 0; cut <= stream.size(); ++cut) {
+            const std::vector<char> exactlySized(stream.data(), stream.data() + cut);
+            const std::string_view bytes(exactlySized.data(), cut);
+            const WholePackets whole = wholePackets(bytes, framing);
+            EXPECT_EQ(whole.size, cut - cut % packet.size());
+            EXPECT_EQ(whole.count, cut / packet.size());
+            EXPECT_FALSE(whole.malformed);
+            EXPECT_EQ(decodePackets(bytes, framing).size(), cut / packet.size());
+        }
     }
 }
 
-TEST(Package, EveryPacketMustKeepToTheFraming) {
+TEST(Package, StrictFramingStopsAtThePacketThatBreaksIt) {
     const std::string good = encodePacket(CLogout()).value();
     const struct {
         std::string packet;
         const char* fault;
+        bool readByTheGame;
     } broken[] = {
-        {"BX" + good.substr(2), "no BF"},
-        {"X", "no B"},
-        {good.substr(0, good.size() - 2) + "IX", "no IT"},
-        {"BF\x00\x0B"s + good, "a length below the overhead"},
+        {"BX" + good.substr(2), "no BF", true},
+        {"X" + good.substr(1), "no B", true},
+        {good.substr(0, good.size() - 2) + "IX", "no IT", true},
+        {"BF\x00\x0B"s + good, "a length below the overhead", false},
+        {"BF\x00\x00"s + good, "a length of 0", false},
     };
-    for (const auto& [packet, fault] : broken) {
+    for (const auto& [packet, fault, readByTheGame] : broken) {
         for (size_t goodBefore = 0; goodBefore < 3; ++goodBefore) {
             SCOPED_TRACE(std::string(fault) + " after " + std::to_string(goodBefore) + " good packets");
             std::string stream;
             for (size_t i = 0; i < goodBefore; ++i)
                 stream += good;
-            const WholePackets whole = wholePackets(stream + packet + good);
-            EXPECT_EQ(whole.size, stream.size());
-            EXPECT_TRUE(whole.malformed);
-            EXPECT_EQ(decodePackets(stream + packet + good).size(), goodBefore);
+            const std::string bytes = stream + packet + good;
+            const WholePackets strict = wholePackets(bytes, Framing::Strict);
+            EXPECT_EQ(strict.size, stream.size());
+            EXPECT_TRUE(strict.malformed);
+            EXPECT_EQ(decodePackets(bytes, Framing::Strict).size(), goodBefore);
+
+            const WholePackets lenient = wholePackets(bytes, Framing::LengthAndType);
+            EXPECT_EQ(lenient.malformed, !readByTheGame);
+            EXPECT_EQ(lenient.size, readByTheGame ? bytes.size() : stream.size());
+            EXPECT_EQ(decodePackets(bytes, Framing::LengthAndType).size(),
+                      goodBefore + (readByTheGame ? 2 : 0));
         }
     }
     // The start of a packet that is still on its way is waited for.
-    EXPECT_FALSE(wholePackets(good + "B").malformed);
-    EXPECT_FALSE(wholePackets(good + good.substr(0, good.size() - 1)).malformed);
+    for (const Framing framing : {Framing::LengthAndType, Framing::Strict}) {
+        EXPECT_FALSE(wholePackets(good + "B", framing).malformed);
+        EXPECT_FALSE(wholePackets(good + good.substr(0, good.size() - 1), framing).malformed);
+    }
 }
 
 TEST(PackageDeathTest, MisuseStopsTheProcess) {

@@ -46,10 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ZQConnection connection;
     bool readable = true;
     for (size_t offset = 0; readable && offset < stream.size(); offset += pieceSize)
-        readable = connection.receive(std::string_view(stream).substr(offset, pieceSize));
-    ZQCheck(readable != wholePackets(stream).malformed);
+        readable = !connection.receive(std::string_view(stream).substr(offset, pieceSize)).malformed;
+    ZQCheck(readable != wholePackets(stream, Framing::LengthAndType).malformed);
 
-    for (const MessagePtr& expected : decodePackets(stream)) {
+    for (const MessagePtr& expected : decodePackets(stream, Framing::LengthAndType)) {
         if (!expected)
             continue;
         const MessageLite* queued = ZQProtoPool::shared()->dequeueLatest();

@@ -40,7 +40,7 @@ TEST_F(ServerProxy, DeliversTheWholePacketsBeforeReportingABreak) {
         {"", &ScriptedPeer::close, "connection to server has reset"},
         {last.substr(0, 15), &ScriptedPeer::close, "connection to server has reset"},
         {"", &ScriptedPeer::reset, "recv data failed"},
-        {"BF\x00\x0B"s + last, nullptr, "no packet"},
+        {"BF\x00\x0B"s + last, nullptr, "packet length below 12"},
     };
     for (const auto& [tail, end, logged] : breaks) {
         peer.sendBytes(last + tail);
@@ -54,27 +54,23 @@ TEST_F(ServerProxy, DeliversTheWholePacketsBeforeReportingABreak) {
     }
 }
 
-TEST_F(ServerProxy, BreaksOffAtTheFirstPacketOfAReadThatLacksBFOrIT) {
-    const std::string good = packetOf(chat("good"));
-    const std::string broken[] = {"BX" + good.substr(2), good.substr(0, good.size() - 2) + "ZZ",
-                                  "GET / HTTP/1.1\r\n"};
-    for (const std::string& bad : broken) {
-        for (const size_t goodBefore : {1, 2}) {
-            std::string bytes;
-            std::vector<std::string> expected;
-            for (size_t i = 0; i < goodBefore; ++i) {
-                bytes += good;
-                expected.push_back("good");
-            }
-            expected.push_back("broken");
-            peer.sendBytes(bytes + bad + good);
-            EXPECT_EQ(awaitEvents(expected.size()), expected);
-            EXPECT_THAT(stage.takeLog(),
-                        testing::Contains(testing::Field(&support::LogLine::text, HasSubstr("no packet"))));
-            EXPECT_FALSE(proxy->isConnected());
-            connect();
-        }
-    }
+// Only the length and the type of a packet are read, so a server may fill the other bytes as it likes.
+TEST_F(ServerProxy, ReadsPacketsWhateverTheirMagicReservedBytesAndTrailer) {
+    const auto refilled = [](const std::string& text, std::string_view magic, std::string_view reserved,
+                             std::string_view trailer) {
+        std::string packet = packetOf(chat(text));
+        packet.replace(0, 2, magic).replace(6, 4, reserved).replace(packet.size() - 2, 2, trailer);
+        return packet;
+    };
+    const std::uint64_t before = proxy->packetsReceived();
+    peer.sendBytes(refilled("magic", "XY", "\0\0\0\0"s, "IT") + refilled("reserved", "BF", "junk", "IT") +
+                   refilled("trailer", "BF", "\0\0\0\0"s, "\0\0"s) +
+                   refilled("all", "\0\0"s, "\xFF\xFF\xFF\xFF", "??"));
+    EXPECT_THAT(awaitEvents(4), ElementsAre("magic", "reserved", "trailer", "all"));
+    peer.send(chat("after"));
+    EXPECT_THAT(awaitEvents(1), ElementsAre("after"));
+    EXPECT_TRUE(proxy->isConnected());
+    EXPECT_EQ(proxy->packetsReceived() - before, 5u);
 }
 
 TEST_F(ServerProxy, DropsAPacketThatYieldsNoMessageWithOneLineAndReadsOn) {

@@ -140,8 +140,8 @@ void ScriptedPeer::readClient() {
         return;
     }
     _input.recieve(chunk, static_cast<unsigned>(size));
-    std::vector<MessagePtr> messages = decodePackets(_input.bytes());
-    _input.discard(wholePackets(_input.bytes()).size);
+    std::vector<MessagePtr> messages = decodePackets(_input.bytes(), Framing::Strict);
+    _input.discard(wholePackets(_input.bytes(), Framing::Strict).size);
     for (MessagePtr& message : messages) {
         if (!message)
             throw std::runtime_error("the client sent a packet that holds no message");

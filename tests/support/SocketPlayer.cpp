@@ -71,8 +71,8 @@ MessagePtr SocketPlayer::receive() {
         if (size <= 0)
             return nullptr;
         _received.recieve(chunk, static_cast<unsigned>(size));
-        std::ranges::move(decodePackets(_received.bytes()), std::back_inserter(_messages));
-        _received.discard(wholePackets(_received.bytes()).size);
+        std::ranges::move(decodePackets(_received.bytes(), Framing::Strict), std::back_inserter(_messages));
+        _received.discard(wholePackets(_received.bytes(), Framing::Strict).size);
     }
     MessagePtr message = std::move(_messages.front());
     _messages.pop_front();
