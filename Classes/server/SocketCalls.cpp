@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -80,6 +81,25 @@ int SocketTimeout(int handle, int receiveMs, int sendMs, int lingerMs) {
         return kReceiveTimeoutFailed;
     if (sendMs > 0 && !setTimeoutOption(handle, SO_SNDTIMEO, sendMs))
         return kSendTimeoutFailed;
+    return 0;
+}
+
+int SocketKeepAlive(int handle, int idleSeconds, int intervalSeconds, int probes) {
+    const int patienceMs = (idleSeconds + intervalSeconds * probes) * kMillisecondsPerSecond;
+    const struct {
+        int level, name, value;
+    } options[] = {
+        {SOL_SOCKET, SO_KEEPALIVE, 1},
+        {IPPROTO_TCP, TCP_KEEPIDLE, idleSeconds},
+        {IPPROTO_TCP, TCP_KEEPINTVL, intervalSeconds},
+        {IPPROTO_TCP, TCP_KEEPCNT, probes},
+        // Probes are not sent while data waits for an acknowledgement, and retransmissions alone would go
+        // on for a quarter of an hour.
+        {IPPROTO_TCP, TCP_USER_TIMEOUT, patienceMs},
+    };
+    for (const auto& option : options)
+        if (setsockopt(handle, option.level, option.name, &option.value, sizeof option.value) != 0)
+            return errno;
     return 0;
 }
 

@@ -40,6 +40,10 @@ int SocketListen(int handle, int backlog);
 int SocketAccept(int handle, sockaddr_in& peer);
 int SocketBlock(int handle, bool block);
 int SocketTimeout(int handle, int receiveMs, int sendMs, int lingerMs);
+// Asks a peer that has said nothing for idleSeconds whether it is still there, every intervalSeconds, and
+// ends the connection when `probes` questions in a row go unanswered, or when what was sent goes that long
+// unacknowledged. 0, or the error number of the first option that could not be set.
+int SocketKeepAlive(int handle, int idleSeconds, int intervalSeconds, int probes);
 
 TransResult SocketSend(int handle, const char* data, int len);
 TransResult SocketRecv(int handle, char* buffer, int size, int flags);

@@ -9,6 +9,8 @@
 
 #include <sys/socket.h>
 
+#include <cstring>
+
 namespace {
 
 constexpr int kConnectTimeoutSeconds = 5;
@@ -36,6 +38,7 @@ struct ZQServerProxy::Attempt {
     Completion completion;
     std::shared_ptr<ZQConnection> connection;
     std::stop_token superseded;
+    ZQSocket::KeepAlive keepAlive;
     int error = 0;
 };
 
@@ -64,8 +67,9 @@ void ZQServerProxy::connect(const char* ip, unsigned short port, Completion comp
     std::exchange(_latestAttempt, std::stop_source()).request_stop();
     ZQFrameSyncScheduler::shared(); // made here, so that no worker has to
 
-    Attempt attempt{ip, port, std::move(completion), std::make_shared<ZQConnection>(),
-                    _latestAttempt.get_token()};
+    Attempt attempt{
+        ip,        port, std::move(completion), std::make_shared<ZQConnection>(), _latestAttempt.get_token(),
+        _keepAlive};
     if (!attempt.connection->socket().create(SOCK_STREAM)) {
         if (attempt.completion)
             attempt.completion(ZQNetError::create(ZQNetErrorCreateSocketFailed, "create socket failed"));
@@ -75,6 +79,10 @@ void ZQServerProxy::connect(const char* ip, unsigned short port, Completion comp
         ZQSocket& socket = attempt.connection->socket();
         if (!socket.connect(attempt.ip.c_str(), attempt.port, kConnectTimeoutSeconds, attempt.superseded))
             attempt.error = socket.getLastError();
+        // Without it a server that vanished would be waited for as long as the system retransmits, a
+        // quarter of an hour, or for ever while the game sends nothing.
+        else if (const int error = socket.setKeepAlive(attempt.keepAlive))
+            ZQLog::warning("cannot watch the connection for a vanished server: %s", std::strerror(error));
         ZQFrameSyncCall::call([this, attempt = std::move(attempt)] { finishAttempt(attempt); });
     });
 }
@@ -123,6 +131,15 @@ void ZQServerProxy::disconnect() {
     _connected = false;
     _server->close();
     _server = nullptr;
+}
+
+void ZQServerProxy::giveUp(const char* reason) {
+    if (!_connected)
+        return;
+    // Once the loop has stopped it cannot find a break of its own, unless it found one in its last pass.
+    _select.stopSelecting();
+    if (_connected)
+        handleError({ZQNetErrorTimeout, reason});
 }
 
 void ZQServerProxy::sendMessage(const MessageLite* message, Completion completion) {

@@ -2,6 +2,7 @@
 
 #include "server/Message.h"
 #include "server/ZQNetError.h"
+#include "server/ZQSocket.h"
 #include "server/ZQSocketSelect.h"
 
 #include <atomic>
@@ -35,6 +36,14 @@ public:
     void connectWithDomain(const char* host, unsigned short port, Completion completion);
     // Neither the observer nor the calls that wait for a reply are told.
     void disconnect();
+    // Takes a server that has stopped answering for gone: the connection breaks, as when the network fails,
+    // and the reason is logged.
+    void giveUp(const char* reason);
+
+    // A server whose machine has gone is found out after idle + interval * probes seconds. It applies to
+    // the connections made after it is set.
+    static constexpr ZQSocket::KeepAlive kKeepAlive{.idleSeconds = 20, .intervalSeconds = 5, .probes = 6};
+    void setKeepAlive(const ZQSocket::KeepAlive& timing) { _keepAlive = timing; }
 
     // Packets leave in the order of these calls. The completion tells whether the packet was written.
     void sendMessage(const MessageLite* message, Completion completion);
@@ -74,6 +83,7 @@ private:
     std::atomic<std::uint64_t> _packetsReceived = 0;
     std::string _ip;
     unsigned short _port = 0;
+    ZQSocket::KeepAlive _keepAlive = kKeepAlive;
     ZQServerProxyDelegate* _delegate = nullptr;
     // A break of which no observer has been told yet.
     bool _breakUntold = false;

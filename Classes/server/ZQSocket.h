@@ -51,6 +51,17 @@ public:
     }
     int setBufferSize(int, int) { return -1; }
 
+    // How a peer that has fallen silent, as a machine that slept or lost its network does, is found out.
+    struct KeepAlive {
+        int idleSeconds;
+        int intervalSeconds;
+        int probes;
+    };
+    // 0, or the error number of an option that could not be set.
+    int setKeepAlive(const KeepAlive& timing) {
+        return SocketKeepAlive(_descriptor, timing.idleSeconds, timing.intervalSeconds, timing.probes);
+    }
+
     int getLastError() const { return GetLastSocketError(); }
     operator int() const { return _descriptor; }
 

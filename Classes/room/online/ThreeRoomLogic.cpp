@@ -1,6 +1,7 @@
 #include "room/online/ThreeRoomLogic.h"
 
 #include "common/UserData.h"
+#include "framework/ZQLog.h"
 #include "framework/ZQTouchBlocker.h"
 #include "framework/widgets/CustomUIHelper.h"
 #include "room/items/RoomPlayerHUD.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kNotStarted = 5;
 constexpr std::string_view kButtonTimer = "buttons";
+constexpr float kServerLookInterval = 1;
 constexpr float kFirstReadyDelay = 0.5f;
 constexpr float kNextReadyDelay = 1;
 constexpr Size kNoticeSize{566, 353};
@@ -169,6 +171,27 @@ void ThreeRoomLogic::onClockEndTouch() {
         addTursteeshipCard();
     else
         sendBid(false);
+}
+
+void ThreeRoomLogic::watchServer() {
+    packetsHeard = ZQServerProxy::shared()->packetsReceived();
+    silentSeconds = 0;
+    schedule(kServerTimer, kServerLookInterval, [this](float elapsed) { listenToServer(elapsed); });
+}
+
+// The count is kept by the receiving thread, so what arrived during a long frame is seen at its end.
+void ThreeRoomLogic::listenToServer(float elapsed) {
+    if (const std::uint64_t packets = ZQServerProxy::shared()->packetsReceived(); packets != packetsHeard) {
+        packetsHeard = packets;
+        silentSeconds = 0;
+        return;
+    }
+    silentSeconds += elapsed;
+    if (silentSeconds < kServerSilenceSeconds)
+        return;
+    unschedule(kServerTimer);
+    ZQServerProxy::shared()->giveUp(
+        stringWithFormat("the server has said nothing for %.0f s in a game", silentSeconds).c_str());
 }
 
 ZQModalDialog* ThreeRoomLogic::showNotice(std::string_view text,

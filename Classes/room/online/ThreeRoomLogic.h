@@ -27,6 +27,12 @@ class ThreeRoomLogic : public RoomLogicBase, public ZQProtoMsgDelegate, public Z
 public:
     enum Step : unsigned short { Start = 0, ShowLandlordCards = 2, SetUpLandlord = 3, NextGame = 4 };
 
+    // From the deal to the result, a server tells of a move at least once a turn. A player's clock gives
+    // him 30 s for a play, and the practice server waits 40 s for one who has stopped answering before it
+    // plays for him. A server that has said nothing for nearly twice that has stopped, even when its
+    // machine still holds the connection open and answers the keep-alive probes.
+    static constexpr float kServerSilenceSeconds = 75;
+
     // One of the other two players.
     struct DataUser {
         std::string uid;
@@ -90,6 +96,7 @@ private:
 
     static constexpr int kBidSeconds = 10;
     static constexpr int kPlaySeconds = 30;
+    static constexpr std::string_view kServerTimer = "server";
 
     // Messages and what all phases share: ThreeRoomLogic.cpp
     static std::span<const Route> routes();
@@ -113,6 +120,8 @@ private:
     void clockBeginTimeChange(int seconds);
     void stopClocks();
     void onClockEndTouch();
+    void watchServer();
+    void listenToServer(float elapsed);
     ZQModalDialog* showNotice(std::string_view text, void (ThreeRoomLogic::*onClosed)(engine::Object*, bool));
 
     // ThreeRoomLogicSeating.cpp
@@ -200,6 +209,9 @@ private:
     PerSeat<engine::Ref<TimeOutInGame>> clocks;
 
     bool inGame = false;
+    // The packets that had arrived at the last look, and how long the count has stood still.
+    std::uint64_t packetsHeard = 0;
+    float silentSeconds = 0;
     bool playPhase = false;
     bool primerTime = false;
     bool trusteeship = false;

@@ -47,6 +47,7 @@ void ThreeRoomLogic::RepBigenGame(const SGameStart& deal) {
     cardAI.DistributionalPointCount(hand);
 
     inGame = true;
+    watchServer();
     for (const SeatIndex seat : kAllSeats)
         display(seat)->setRemainCards(kDealtCards);
     firstBidderSeat = static_cast<int>(deal.dizhu());

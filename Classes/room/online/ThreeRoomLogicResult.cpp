@@ -27,6 +27,7 @@ void ThreeRoomLogic::RepTheGameOver(const SGameOver& result) {
 
 // Nothing can be played from here on, and leaving costs nothing.
 void ThreeRoomLogic::endGame() {
+    unschedule(kServerTimer);
     inGame = playPhase = ownTurn = false;
     ownAction = protocol::NoAction;
     passCount = kPassesToLead;

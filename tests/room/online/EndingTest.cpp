@@ -215,4 +215,40 @@ TEST_F(OnlineEnding, AFinishedMissionIsCongratulated) {
     expectNextGame();
 }
 
+// The server's machine still holds the connection open and answers the keep-alive probes, but the server has
+// stopped: the player's own bid goes unanswered.
+TEST_F(OnlineEnding, ATableThatHearsNothingInAGameTakesTheServerForGone) {
+    constexpr float kLimit = ThreeRoomLogic::kServerSilenceSeconds;
+    ZQServerProxy* proxy = ZQServerProxy::shared();
+    // Before a deal, a table waits for other players as long as it takes.
+    stage.advance(3 * kLimit);
+    EXPECT_TRUE(proxy->isConnected());
+
+    hear(deal(kCards, Me));
+    stage.advance(kLimit - 10);
+    EXPECT_EQ(sent<CQiangdizhu>().size(), 1u) << "the clock has answered for the player";
+    // Any word from the server shows that it is there.
+    const std::uint64_t heard = proxy->packetsReceived();
+    peer.send(chat(Next, 1, "下家:快点吧"));
+    ASSERT_TRUE(stage.waitUntil([&] { return proxy->packetsReceived() > heard; }));
+    stage.advance(kLimit - 2);
+    EXPECT_TRUE(proxy->isConnected());
+    EXPECT_FALSE(stage.findLabel("网络连接中断！"));
+
+    ASSERT_TRUE(stage.advanceUntil([this] { return stage.findLabel("网络连接中断！"); }, 4));
+    EXPECT_FALSE(proxy->isConnected());
+    EXPECT_TRUE(stage.waitUntil([this] { return !peer.hasClient(); })) << "the connection is closed";
+    confirm("网络连接中断！");
+    EXPECT_TRUE(waitForLobby());
+}
+
+TEST_F(OnlineEnding, ATableWaitsForTheNextGameAsLongAsItTakes) {
+    beginPlay(Me);
+    hear(gameOver(true, 100));
+    stage.advance(3 * ThreeRoomLogic::kServerSilenceSeconds);
+    EXPECT_TRUE(ZQServerProxy::shared()->isConnected());
+    player.closeResult();
+    expectNextGame();
+}
+
 } // namespace

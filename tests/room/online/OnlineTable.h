@@ -15,10 +15,10 @@ public:
 
     explicit OnlineTable(support::StageOptions options = {}) : TableFixture(options) { patience = 5; }
 
-    void connect(std::uint16_t port) {
+    void connect(std::uint16_t port, const char* address = "127.0.0.1") {
         ZQProtoDispatcher::shared()->startDispatch();
         ZQErrorDispatcher::shared()->startDispatch();
-        ZQServerProxy::shared()->connect("127.0.0.1", port, [](ZQNetError* error) { EXPECT_FALSE(error); });
+        ZQServerProxy::shared()->connect(address, port, [](ZQNetError* error) { EXPECT_FALSE(error); });
         ASSERT_TRUE(stage.waitUntil([] { return ZQServerProxy::shared()->isConnected(); }));
     }
 

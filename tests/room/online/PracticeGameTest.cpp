@@ -3,6 +3,7 @@
 #include "lobby/account/LoginScene.h"
 #include "practice_server/PracticeServer.h"
 #include "room/items/RoomPlayerHUD.h"
+#include "support/OwnNetwork.h"
 #include "support/SocketPlayer.h"
 #include "support/TemporaryFolder.h"
 
@@ -19,7 +20,7 @@ constexpr const char* kIdentity = "the player's phone";
 class PracticeGame : public OnlineTable, public testing::Test {
 protected:
     void join() {
-        connect(server.emplace(config).port());
+        connect(server.emplace(config).port(), config.address.c_str());
         CLoginRequest signIn;
         signIn.set_userimei(kIdentity);
         const auto reply = ask<SLoginReply>(signIn, MsgType::SLoginReply);
@@ -196,6 +197,67 @@ TEST_F(PracticeGame, ACutConnectionLeadsBackToTheLobby) {
     confirm("网络连接中断！");
     EXPECT_TRUE(waitForLobby());
     EXPECT_FALSE(UserData::datashared()->GetLoged());
+}
+
+// The server's machine loses its address after the deal, and no packet says so. Only the keep-alive can find
+// that out: these frames are of no length, so the table's own watch cannot run out.
+class VanishedServer : public PracticeGame, public testing::WithParamInterface<bool> {};
+
+TEST_P(VanishedServer, IsFoundOutAndTheTableGoesBackToTheLobby) {
+    namespace network = support::network;
+    if (!network::enterOwn())
+        GTEST_SKIP() << "this process may not make a network of its own";
+    ZQServerProxy::shared()->setKeepAlive({.idleSeconds = 1, .intervalSeconds = 1, .probes = 2});
+    config.address = network::kRemote;
+    join();
+    startGame();
+    sync();
+
+    network::dropRemote();
+    const auto dropped = std::chrono::steady_clock::now();
+    // The system now retransmits what the game sends, and gets no acknowledgement.
+    if (const bool sendsAfterwards = GetParam())
+        sendOneWay(signedRequest<CNotice>());
+    ASSERT_TRUE(stage.waitUntil([this] { return stage.findLabel("网络连接中断！"); }, 30s));
+    RecordProperty("noticed_ms", static_cast<int>((std::chrono::steady_clock::now() - dropped) / 1ms));
+    EXPECT_FALSE(ZQServerProxy::shared()->isConnected());
+    confirm("网络连接中断！");
+    EXPECT_TRUE(waitForLobby());
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, VanishedServer, testing::Bool(), [](const auto& sends) {
+    return sends.param ? "WhileWhatTheGameSentIsUnacknowledged" : "WhileTheGameHasNothingToSay";
+});
+
+// The server plays for the two others at its usual pace, which is the slowest that it goes: it gives each the
+// full time for his first two turns. The game's clock runs ten times as fast as the server's, so the server's
+// waits take ten times as long at the table as they take here.
+TEST_F(PracticeGame, AServerThatPlaysForSilentPeopleKeepsTheConnection) {
+    constexpr int kPace = 10;
+    const practice::Config usual;
+    config.thinkTime = usual.thinkTime / kPace;
+    config.bidTimeout = usual.bidTimeout / kPace;
+    config.playTimeout = usual.playTimeout / kPace;
+    join();
+    std::vector<std::unique_ptr<SocketPlayer>> silent;
+    for (const char* identity : {"a sleeping phone", "another sleeping phone"}) {
+        silent.push_back(std::make_unique<SocketPlayer>(server->port()));
+        silent.back()->signIn(identity);
+        silent.back()->enter(0);
+        silent.back()->ready();
+    }
+    pressWhenShown(kReady);
+
+    const auto start = std::chrono::steady_clock::now();
+    const double startTime = stage.now();
+    while (!player.seesResult()) {
+        ASSERT_LT(stage.now(), startTime + 1200) << "the game is stuck";
+        ASSERT_TRUE(ZQServerProxy::shared()->isConnected());
+        const std::chrono::duration<double> passed = std::chrono::steady_clock::now() - start;
+        stage.advance(static_cast<float>(startTime + kPace * passed.count() - stage.now()));
+    }
+    EXPECT_FALSE(stage.findLabel("网络连接中断！"));
+    expectTheServersBooks();
 }
 
 } // namespace
