@@ -215,8 +215,8 @@ TEST_P(VanishedServer, IsFoundOutAndTheTableGoesBackToTheLobby) {
 
     network::dropRemote();
     const auto dropped = std::chrono::steady_clock::now();
-    // The system now retransmits what the game sends, and gets no acknowledgement.
-    if (const bool sendsAfterwards = GetParam())
+    // When the game sends something, the system retransmits it and gets no acknowledgement.
+    if (GetParam())
         sendOneWay(signedRequest<CNotice>());
     ASSERT_TRUE(stage.waitUntil([this] { return stage.findLabel("网络连接中断！"); }, 30s));
     RecordProperty("noticed_ms", static_cast<int>((std::chrono::steady_clock::now() - dropped) / 1ms));
