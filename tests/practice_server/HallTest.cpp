@@ -207,6 +207,7 @@ TEST_F(HallTest, IgnoresRequestsBeforeSignInAndUnderAnothersId) {
 }
 
 TEST_F(HallTest, GarbageEndsThatConnectionAloneWithOneLogLine) {
+    config.logRate.burst = 100;
     SocketPlayer& bystander = signIn("bystander");
     const std::string garbage[] = {
         "GET / HTTP/1.1\r\n\r\n",
