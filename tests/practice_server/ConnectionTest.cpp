@@ -315,14 +315,14 @@ protected:
 
         std::list<SocketPlayer> crowd;
         int held = 0;
-        for (int i = 0; i < kIdle; ++i) {
-            try {
-                held += crowd.emplace_back(server.port(), "127.0.0.1", "127.0.0.2")
-                            .signIn(std::to_string(i))
-                            .ret() == 1;
-            } catch (const std::runtime_error&) {
-                // Refused: the crowd holds the most.
-            }
+        try {
+            for (; held < kIdle; ++held)
+                if (crowd.emplace_back(server.port(), "127.0.0.1", "127.0.0.2")
+                        .signIn(std::to_string(held))
+                        .ret() != 1)
+                    break;
+        } catch (const std::runtime_error&) {
+            // Refused: the crowd holds the most.
         }
         EXPECT_LE(held, room);
 
