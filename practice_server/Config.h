@@ -52,6 +52,17 @@ struct Config {
     // seconds, when the last bubble has gone.
     Rate relayRate{.burst = 3, .interval = std::chrono::milliseconds(1000)};
 
+    // The new identities, and so the new accounts, that one address may bring: enough at once for a family or
+    // a class behind one address, then three a minute, so that no machine can grow the accounts without
+    // bound. A known identity is never held back. The addresses are counted in at most `maxCountedOrigins`
+    // records at a time; while all of them are within their burst, no new accounts are made at all.
+    Rate newAccountRate{.burst = 50, .interval = std::chrono::seconds(20)};
+    size_t maxCountedOrigins = 10'000;
+
+    // The log's lines, one for each connection closed or refused, at a few a second; the count of those left
+    // out is written every second. A flood of connections would otherwise fill the disk with them.
+    Rate logRate{.burst = 5, .interval = std::chrono::milliseconds(200)};
+
     int startingCoins = 5000;
     // Makes the sequence of deals repeatable.
     std::optional<uint32_t> shuffleSeed;

@@ -28,6 +28,7 @@ public:
     void start();
     void send(const MessageLite& message);
     void close();
+    bool isOpen() const { return _socket.is_open(); }
     // Closes, and says why in the log.
     void drop(const std::string& reason);
 

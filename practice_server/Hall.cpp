@@ -4,8 +4,6 @@
 #include "practice_server/Text.h"
 #include "server/MessageDefine.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <ctime>
 
@@ -13,16 +11,6 @@ namespace practice {
 namespace {
 
 constexpr size_t kMaxIdentityBytes = 256;
-// Descriptors that connections leave free: for the accounts and their log, the event loop, the standard
-// streams and, when the server runs inside the game, the game's own files and devices.
-constexpr rlim_t kReservedDescriptors = 64;
-
-size_t connectionCapacity() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return SIZE_MAX;
-    return limit.rlim_cur - std::min(limit.rlim_cur / 2, kReservedDescriptors);
-}
 
 // Rewards renew at the players' midnight, not at Greenwich's.
 std::chrono::sys_days localToday() {
@@ -40,25 +28,6 @@ SFindPassWord passwordRefusal() {
 }
 
 } // namespace
-
-// A client that is honest signs in one round trip after it connects, so it is never the one that has waited
-// longest; whoever opens connections in order to lock the others out loses his oldest first.
-void Hall::admit(asio::ip::tcp::socket socket) {
-    if (_guests.size() >= connectionCapacity() && !makeRoom()) {
-        _house.config.log("refused a connection: the limit of open files allows no more");
-        return;
-    }
-    const auto connection = std::make_shared<Connection>(std::move(socket), *this, _house.config);
-    startWaiting(_guests.emplace(connection.get(), Guest{connection}).first->second);
-    connection->start();
-}
-
-bool Hall::makeRoom() {
-    if (_waiting.empty())
-        return false;
-    closeLongestWaiting("it had not signed in, and its file descriptor was needed for another");
-    return true;
-}
 
 void Hall::cutConnections() {
     for (auto& [connection, guest] : _guests) {
@@ -78,44 +47,8 @@ void Hall::onMessage(Connection& connection, const MessageLite& message) {
 void Hall::onClosed(Connection& connection) {
     Guest& guest = _guests.at(&connection);
     signOut(guest);
-    stopWaiting(guest);
+    givePlaceUp(guest);
     _guests.erase(&connection);
-}
-
-void Hall::startWaiting(Guest& guest) {
-    guest.waitingPlace = ++_lastWaitingPlace;
-    guest.waitingSince = Clock::now();
-    _waiting.emplace(guest.waitingPlace, &guest);
-    // Otherwise the alarm is set for someone who waits longer.
-    if (_waiting.size() == 1)
-        awaitNextDeadline();
-}
-
-void Hall::stopWaiting(Guest& guest) {
-    _waiting.erase(std::exchange(guest.waitingPlace, 0));
-}
-
-void Hall::closeLongestWaiting(const std::string& reason) {
-    Guest& guest = *_waiting.begin()->second;
-    stopWaiting(guest);
-    guest.connection->drop(reason);
-}
-
-void Hall::closeOverdue() {
-    const auto deadline = _house.config.signInDeadline;
-    const auto now = Clock::now();
-    while (!_waiting.empty() && _waiting.begin()->second->waitingSince + deadline <= now)
-        closeLongestWaiting("it did not sign in within " + std::to_string(deadline.count()) + " ms");
-    awaitNextDeadline();
-}
-
-// One alarm serves them all, set for the one that has waited longest.
-void Hall::awaitNextDeadline() {
-    if (_waiting.empty())
-        return _signInAlarm.cancel();
-    const auto due = _waiting.begin()->second->waitingSince + _house.config.signInDeadline;
-    _signInAlarm.set(std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now()),
-                     [this] { closeOverdue(); });
 }
 
 template <class Request>
@@ -204,14 +137,19 @@ void Hall::describe(Guest& guest, const UerInformation& record) {
 
 SLoginReply Hall::signIn(Guest& guest, const CLoginRequest& request) {
     if (request.userimei().empty() || request.userimei().size() > kMaxIdentityBytes)
-        return signInReply(SignIn::BadIdentity);
+        return signInReply(SignIn::Refused);
+    if (!_house.accounts.find(request.userimei()) && !_newAccounts.admit(guest.origin)) {
+        _house.config.log("held back a new identity from " + guest.origin.to_string() +
+                          ": its address has made too many accounts of late");
+        return signInReply(SignIn::Refused);
+    }
     const AccountId account = _house.accounts.findOrCreate(request.userimei()).id;
     // The identity is the player's own, so the newer connection is his, and the older one most likely lost to
     // a network that failed unnoticed. A client cannot take up a game from the middle, so that is an escape.
     if (const auto holder = _signedIn.find(account); holder != _signedIn.end()) {
         Guest& older = *holder->second;
         if (&older != &guest)
-            older.connection->drop("its player signed in again on another connection");
+            close(older, "its player signed in again on another connection");
         signOut(older);
     }
     signOut(guest);
@@ -220,6 +158,8 @@ SLoginReply Hall::signIn(Guest& guest, const CLoginRequest& request) {
     guest.account = account;
     guest.signInId = ++_lastSignInId;
     _signedIn[account] = &guest;
+    if (guest.holdsPlace)
+        _holdings.at(guest.origin).signedIn.emplace(guest.signInId, &guest);
 
     SLoginReply reply = signInReply(SignIn::Accepted);
     reply.set_bid(guest.signInId);
@@ -233,6 +173,8 @@ void Hall::signOut(Guest& guest) {
     leaveTable(guest);
     if (std::exchange(guest.signedIn, false)) {
         _signedIn.erase(guest.account);
+        if (guest.holdsPlace)
+            _holdings.at(guest.origin).signedIn.erase(guest.signInId);
         startWaiting(guest);
     }
 }

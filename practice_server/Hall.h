@@ -1,5 +1,6 @@
 #pragma once
 
+#include "practice_server/OriginPace.h"
 #include "practice_server/Table.h"
 
 #include <map>
@@ -10,14 +11,12 @@ namespace practice {
 class Hall final : public Connection::Observer {
 public:
     Hall(asio::io_context& io, const Config& config, Accounts& accounts)
-        : _house{io, config, accounts}, _signInAlarm(io) {}
+        : _house{io, config, accounts}, _signInAlarm(io),
+          _newAccounts(config.newAccountRate, config.maxCountedOrigins) {}
 
-    // Near the limit of open files, makes room by closing the connection that has waited longest without
-    // signing in, or else closes the new one.
-    void admit(asio::ip::tcp::socket socket);
-    // Closes the connection that has waited longest without signing in, so that its descriptor is free at
-    // once. False when every connection is signed in.
-    bool makeRoom();
+    // Near the limit of open files, or when the process has run out of descriptors, makes room by closing a
+    // connection of the origin that holds the most, or else closes the new one.
+    void admit(asio::ip::tcp::socket socket, bool isOutOfDescriptors);
     void cutConnections();
 
 private:
@@ -25,6 +24,9 @@ private:
 
     struct Guest {
         std::shared_ptr<Connection> connection;
+        Origin origin;
+        // Until the hall closes the connection or hears that it has closed, it holds a place of its origin's.
+        bool holdsPlace = true;
         bool signedIn = false;
         // While it is not signed in: its place in the queue of those that wait, and since when it waits.
         uint64_t waitingPlace = 0;
@@ -59,9 +61,22 @@ private:
     void handle(Guest& guest, const CSLeaveRoom&) { leaveTable(guest); }
     void describe(Guest& guest, const UerInformation& record);
 
+    // The connections of one origin that hold a place: those that wait, in the order in which they began to,
+    // and those that are signed in, in the order in which they did.
+    struct Holding {
+        size_t places = 0;
+        std::map<uint64_t, Guest*> waiting;
+        std::map<uint32_t, Guest*> signedIn;
+    };
+
+    bool makeRoom(const Origin& newcomer);
+    const Origin& mostHolding(const Origin& newcomer) const;
+    Guest* longestHeldFrom(const Holding& holding) const;
+    void close(Guest& guest, const std::string& reason);
+    void givePlaceUp(Guest& guest);
+
     void startWaiting(Guest& guest);
     void stopWaiting(Guest& guest);
-    void closeLongestWaiting(const std::string& reason);
     void closeOverdue();
     void awaitNextDeadline();
 
@@ -77,7 +92,10 @@ private:
     // Those that have not signed in, in the order in which they began to wait.
     std::map<uint64_t, Guest*> _waiting;
     uint64_t _lastWaitingPlace = 0;
+    std::map<Origin, Holding> _holdings;
+    size_t _placesHeld = 0;
     Alarm _signInAlarm;
+    OriginPace _newAccounts;
     std::vector<std::weak_ptr<Table>> _tables;
     uint32_t _lastSignInId = 0;
 };

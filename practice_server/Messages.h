@@ -7,7 +7,9 @@
 // The server's values in the form that the wire has for them.
 namespace practice {
 
-enum class SignIn { Accepted = 1, BadIdentity = 2 };
+// The game shows 账号异常！ for a refusal: of an unusable identity, or of a new one from an address that has
+// made too many accounts of late.
+enum class SignIn { Accepted = 1, Refused = 2 };
 enum class Action { Pass = 1, Play = 2, HandEmptied = 4 };
 
 UerInformation playerRecord(const Account& account);

@@ -28,6 +28,9 @@ public:
         return true;
     }
 
+    // With the whole burst at hand again, a pace is the same as a new one.
+    bool isRested(Clock::time_point now = Clock::now()) const { return _full <= now; }
+
 private:
     // When the whole burst is at hand again.
     Clock::time_point _full{};

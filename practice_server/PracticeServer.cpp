@@ -1,10 +1,14 @@
 #include "practice_server/PracticeServer.h"
 
 #include "practice_server/Hall.h"
+#include "practice_server/PacedLog.h"
 #include "practice_server/Text.h"
 
 #include <asio/post.hpp>
 #include <asio/use_future.hpp>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <thread>
@@ -32,14 +36,45 @@ tcp::acceptor listen(asio::io_context& io, const Config& config) {
     }
 }
 
+Config withLog(const Config& config, PacedLog& log) {
+    Config paced = config;
+    paced.log = [&log](const std::string& line) { log.write(line); };
+    return paced;
+}
+
+// A descriptor held in reserve. When the process has run out, giving it up lets the server accept the
+// connection that waits, and so learn where it comes from before it decides whose connection to close.
+class SpareDescriptor {
+public:
+    SpareDescriptor() { take(); }
+    SpareDescriptor(const SpareDescriptor&) = delete;
+    ~SpareDescriptor() { giveUp(); }
+
+    void take() {
+        if (_descriptor < 0)
+            _descriptor = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
+    // False when there was none to give up.
+    bool giveUp() {
+        if (_descriptor < 0)
+            return false;
+        ::close(std::exchange(_descriptor, -1));
+        return true;
+    }
+
+private:
+    int _descriptor = -1;
+};
+
 } // namespace
 
 // All that exists only while the server runs.
 class PracticeServer::Service {
 public:
     Service(const Config& config, Accounts& accounts)
-        : _log(config.log), _acceptor(listen(_io, config)), _port(_acceptor.local_endpoint().port()),
-          _hall(_io, config, accounts) {
+        : _log(_io, config.log, config.logRate), _config(withLog(config, _log)),
+          _acceptor(listen(_io, _config)), _port(_acceptor.local_endpoint().port()),
+          _hall(_io, _config, accounts) {
         accept();
         _thread = std::thread([this] { _io.run(); });
     }
@@ -59,22 +94,30 @@ private:
     void accept() {
         _acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
             if (!error) {
-                _hall.admit(std::move(socket));
+                _hall.admit(std::move(socket), std::exchange(_isOutOfDescriptors, false));
+                _spare.take();
                 accept();
-            } else if (isOutOfDescriptors(error) && _hall.makeRoom()) {
+            } else if (isOutOfDescriptors(error) && _spare.giveUp()) {
+                _isOutOfDescriptors = true;
                 accept();
             } else {
-                _log("cannot accept a connection: " + error.message());
-                _retry.set(kAcceptRetryDelay, [this] { accept(); });
+                _config.log("cannot accept a connection: " + error.message());
+                _retry.set(kAcceptRetryDelay, [this] {
+                    _spare.take();
+                    accept();
+                });
             }
         });
     }
 
-    const Log& _log;
     asio::io_context _io;
+    PacedLog _log;
+    const Config _config;
     tcp::acceptor _acceptor;
     const uint16_t _port;
     Alarm _retry{_io};
+    SpareDescriptor _spare;
+    bool _isOutOfDescriptors = false;
     Hall _hall;
     std::thread _thread;
 };

@@ -1,4 +1,5 @@
 #include "TimedPlays.h"
+#include "practice_server/Accounts.h"
 #include "support/ServerProgram.h"
 #include "support/SocketPlayer.h"
 #include "support/TemporaryFolder.h"
@@ -59,18 +60,25 @@ BENCHMARK(crowd)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// A new player signs in while connections that never sign in are open, as many as 1,100 under the usual limit
-// of 1,024 open files. Aims: the sign-in as quick as with none of them, and each of them closed after 10 s.
-void idleCrowd(benchmark::State& state) {
-    constexpr int kOpenFiles = 1024;
-    const auto idleCount = state.range(0);
+constexpr int kOpenFiles = 1024;
+
+// False, and the benchmark skipped, when this process may not open that many files.
+bool mayOpen(benchmark::State& state, rlim_t files) {
     rlimit own{};
     getrlimit(RLIMIT_NOFILE, &own);
     own.rlim_cur = own.rlim_max;
-    if (setrlimit(RLIMIT_NOFILE, &own) != 0 || own.rlim_cur < 2 * static_cast<rlim_t>(idleCount)) {
-        state.SkipWithError("this process may not open enough files");
+    if (setrlimit(RLIMIT_NOFILE, &own) == 0 && own.rlim_cur >= files)
+        return true;
+    state.SkipWithError("this process may not open enough files");
+    return false;
+}
+
+// A new player signs in while connections that never sign in are open, as many as 1,100 under the usual limit
+// of 1,024 open files. Aims: the sign-in as quick as with none of them, and each of them closed after 10 s.
+void idleCrowd(benchmark::State& state) {
+    const auto idleCount = state.range(0);
+    if (!mayOpen(state, 2 * static_cast<rlim_t>(idleCount)))
         return;
-    }
     const TemporaryFolder folder;
     ServerProgram server({"--port", "0", "--data-dir", folder.path()}, kOpenFiles);
     // It logs each connection that it closes, and must not wait for a full pipe.
@@ -103,5 +111,61 @@ void idleCrowd(benchmark::State& state) {
 }
 BENCHMARK(idleCrowd)->ArgName("idle")->Arg(0)->Arg(1100)->Iterations(50)->UseRealTime()->Unit(
     benchmark::kMillisecond);
+
+// One machine tries to hold 1,100 signed-in connections under the usual limit of 1,024 open files, with
+// identities that it has signed in with before, while newcomers from another address sign in one after the
+// other and stay. Aims: every newcomer let in, as quickly as with no crowd, and the crowd never holding more
+// than the server's room.
+void signedInCrowd(benchmark::State& state) {
+    constexpr int kCrowd = 1100;
+    if (!mayOpen(state, 2 * kCrowd))
+        return;
+    const TemporaryFolder folder;
+    {
+        practice::Accounts accounts(folder.path(), 5000);
+        for (int i = 0; i < kCrowd; ++i)
+            accounts.findOrCreate("crowd " + std::to_string(i));
+    }
+    ServerProgram server({"--port", "0", "--data-dir", folder.path()}, kOpenFiles);
+    auto log = std::async(std::launch::async, [&] { return server.readAll(); });
+    std::list<SocketPlayer> crowd;
+    for (int i = 0; i < kCrowd; ++i) {
+        try {
+            crowd.emplace_back(server.port(), "127.0.0.1", "127.0.0.2").signIn("crowd " + std::to_string(i));
+        } catch (const std::runtime_error&) {
+            // Refused.
+        }
+    }
+    const auto held = [&] {
+        return static_cast<double>(
+            std::ranges::count_if(crowd, [](const SocketPlayer& one) { return !one.hasEnded(); }));
+    };
+    state.counters["crowd_held_before"] = held();
+
+    std::list<SocketPlayer> newcomers;
+    std::vector<Milliseconds> waits;
+    int letIn = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            letIn += newcomers.emplace_back(server.port())
+                         .signIn("newcomer " + std::to_string(waits.size()))
+                         .ret() == 1;
+        } catch (const std::runtime_error&) {
+            // Refused.
+        }
+        waits.push_back(std::chrono::steady_clock::now() - start);
+    }
+
+    std::ranges::sort(waits);
+    state.counters["median_ms"] = waits[waits.size() / 2].count();
+    state.counters["max_ms"] = waits.back().count();
+    state.counters["let_in"] = letIn;
+    state.counters["crowd_held_after"] = held();
+    state.counters["server_MiB"] = server.peakMemoryMiB();
+    server.finish(SIGTERM);
+    log.get();
+}
+BENCHMARK(signedInCrowd)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

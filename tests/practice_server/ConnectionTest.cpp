@@ -82,6 +82,31 @@ TEST_F(ConnectionTest, AsksAfterAPeerThatHasFallenSilentAndGivesUpWithinAMinute)
         << "milliseconds that what was sent may go unacknowledged";
 }
 
+// A client opens connections and sends each something that is no packet. The log tells of a few, and counts
+// the rest within a second of the last.
+TEST_F(ConnectionTest, TheLogOfAFloodOfConnectionsIsAFewLinesAndACount) {
+    constexpr int kConnections = 200;
+    config.logRate = {.burst = 3, .interval = 1h};
+    for (int i = 0; i < kConnections; ++i) {
+        SocketPlayer client(server().port());
+        client.sendBytes("this is no packet");
+        EXPECT_EQ(client.receive(), nullptr);
+    }
+    int closed = 0;
+    int leftOut = 0;
+    const auto count = [&] {
+        closed = leftOut = 0;
+        for (const std::string& line : logLines()) {
+            closed += line.starts_with("closed the connection of");
+            if (line.starts_with("left out the lines of "))
+                leftOut += std::stoi(line.substr(std::strlen("left out the lines of ")));
+        }
+        return closed + leftOut;
+    };
+    EXPECT_TRUE(eventually([&] { return count() == kConnections; }));
+    EXPECT_EQ(closed, 3);
+}
+
 // A laptop drops off the network in the middle of a game with a neighbour, who hears that it escaped.
 class DeadPeerTest : public ServerFixture {
 protected:
@@ -232,11 +257,57 @@ protected:
         EXPECT_TRUE(std::ranges::is_partitioned(idle, &SocketPlayer::hasEnded)) << "the oldest make room";
     }
 
+    // One machine signs in as many connections as it can, each with an identity of its own; a player from a
+    // third is at a table all the while. Newcomers from another machine still sign in, and each takes the
+    // place of one of the crowd's.
+    void signInPastACrowdFromOneAddress(std::optional<int> spare, int room) {
+        constexpr int kNewcomers = 20;
+        const ServerUnderLimit server({.dataDir = folder.path(),
+                                       .signInDeadline = 1h,
+                                       .newAccountRate = {.burst = 2 * kIdle, .interval = 1h}},
+                                      kLimit, spare);
+        SocketPlayer seated(server.port(), "127.0.0.1", "127.0.0.3");
+        seated.signIn("seated");
+        seated.enter(0);
+
+        std::list<SocketPlayer> crowd;
+        int held = 0;
+        try {
+            for (; held < kIdle; ++held)
+                if (crowd.emplace_back(server.port(), "127.0.0.1", "127.0.0.2")
+                        .signIn(std::to_string(held))
+                        .ret() != 1)
+                    break;
+        } catch (const std::runtime_error&) {
+            // Refused: the crowd holds the most.
+        }
+        EXPECT_LE(held, room);
+
+        std::list<SocketPlayer> newcomers;
+        int signedIn = 0;
+        for (int i = 0; i < kNewcomers; ++i)
+            signedIn +=
+                newcomers.emplace_back(server.port()).signIn("newcomer " + std::to_string(i)).ret() == 1;
+        EXPECT_EQ(signedIn, kNewcomers);
+        for (SocketPlayer& newcomer : newcomers)
+            EXPECT_EQ(newcomer.ask<STableToGet>(CInHall()).rooms_size(), 4);
+        EXPECT_NO_THROW(seated.ask<UerInformation>(GetDataForSever())) << "the player at a table was cut";
+        const auto heldNow = [&] {
+            return static_cast<int>(
+                std::ranges::count_if(crowd, [](const SocketPlayer& one) { return !one.hasEnded(); }));
+        };
+        EXPECT_TRUE(eventually([&] { return heldNow() <= held - kNewcomers; }));
+    }
+
     TemporaryFolder folder;
 };
 
 TEST_F(OpenFilesTest, TheServerKeepsDescriptorsInReserve) {
     signInPastIdleConnections(std::nullopt, kLimit - 64);
+}
+
+TEST_F(OpenFilesTest, NewcomersTakeTheirPlacesFromTheAddressThatHoldsTheMost) {
+    signInPastACrowdFromOneAddress(std::nullopt, kLimit - 64);
 }
 
 TEST_F(OpenFilesTest, AcceptingMakesRoomWhenTheProcessHasUsedUpItsDescriptors) {
@@ -246,6 +317,7 @@ TEST_F(OpenFilesTest, AcceptingMakesRoomWhenTheProcessHasUsedUpItsDescriptors) {
 #endif
 #endif
     signInPastIdleConnections(100, 100);
+    signInPastACrowdFromOneAddress(100, 100);
 }
 
 } // namespace

@@ -24,6 +24,25 @@ TEST_F(HallTest, RefusesAnUnusableIdentityAndHandsTheSessionToTheLatestSignIn) {
     EXPECT_EQ(connect().signIn("phone").ret(), 1u);
 }
 
+// One address makes a burst of accounts and then no more; its known identities and other addresses are not
+// held back.
+TEST_F(HallTest, PacesTheNewAccountsOfEachAddress) {
+    config.newAccountRate = {.burst = 2, .interval = std::chrono::hours(1)};
+    const struct {
+        std::string from, identity;
+        uint32_t reply;
+    } signIns[] = {
+        {"127.0.0.2", "first", 1}, {"127.0.0.2", "second", 1},    {"127.0.0.2", "third", 2},
+        {"127.0.0.2", "first", 1}, {"127.0.0.3", "elsewhere", 1}, {"127.0.0.2", "fourth", 2},
+    };
+    for (const auto& [from, identity, reply] : signIns) {
+        SCOPED_TRACE(from + " " + identity);
+        EXPECT_EQ(connect(from).signIn(identity).ret(), reply);
+        EXPECT_EQ(server().coins(identity).has_value(), reply == 1) << "an account was made";
+    }
+    EXPECT_THAT(logLines(), Contains(HasSubstr("held back a new identity from 127.0.0.2")).Times(2));
+}
+
 // A client that has lost its connection can only go back to the hall, where it signs in again.
 TEST_F(HallTest, ASignInDuringAGameEndsItAsAnEscapeAndShowsTheCoinsThatAreLeft) {
     SocketPlayer& neighbour = sitDown("neighbour");
@@ -207,6 +226,7 @@ TEST_F(HallTest, IgnoresRequestsBeforeSignInAndUnderAnothersId) {
 }
 
 TEST_F(HallTest, GarbageEndsThatConnectionAloneWithOneLogLine) {
+    config.logRate.burst = 100;
     SocketPlayer& bystander = signIn("bystander");
     const std::string garbage[] = {
         "GET / HTTP/1.1\r\n\r\n",

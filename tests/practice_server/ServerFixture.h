@@ -17,7 +17,10 @@ protected:
         return *_server;
     }
 
-    SocketPlayer& connect() { return _players.emplace_back(server().port()); }
+    // From 127.0.0.1 unless `from` names another address of this machine.
+    SocketPlayer& connect(const std::string& from = "") {
+        return _players.emplace_back(server().port(), "127.0.0.1", from);
+    }
 
     SocketPlayer& signIn(const std::string& identity) {
         SocketPlayer& player = connect();

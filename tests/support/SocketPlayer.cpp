@@ -27,16 +27,24 @@ CardList cardsIn(const google::protobuf::RepeatedPtrField<CardInfo>& list) {
 
 } // namespace
 
-SocketPlayer::SocketPlayer(uint16_t port, const std::string& address)
+SocketPlayer::SocketPlayer(uint16_t port, const std::string& address, const std::string& from)
     : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const int on = 1;
     setsockopt(_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO})
         setsockopt(_socket, SOL_SOCKET, option, &kPatience, sizeof kPatience);
     sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port)};
-    if (inet_pton(AF_INET, address.c_str(), &server.sin_addr) != 1) {
+    sockaddr_in own{.sin_family = AF_INET};
+    for (const auto& [text, parsed] :
+         {std::pair{&address, &server.sin_addr}, std::pair{&from, &own.sin_addr}})
+        if (!text->empty() && inet_pton(AF_INET, text->c_str(), parsed) != 1) {
+            disconnect();
+            throw std::invalid_argument("not an IPv4 address: " + *text);
+        }
+    if (!from.empty() && bind(_socket, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0) {
+        const std::system_error error(errno, std::generic_category(), "bind " + from);
         disconnect();
-        throw std::invalid_argument("not an IPv4 address: " + address);
+        throw error;
     }
     if (connect(_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
         const std::system_error error(errno, std::generic_category(), "connect");

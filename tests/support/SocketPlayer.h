@@ -44,8 +44,10 @@ public:
         int settledStake = 0;
     };
 
-    // To the server's port on an IPv4 address of this machine.
-    explicit SocketPlayer(uint16_t port, const std::string& address = "127.0.0.1");
+    // To the server's port on an IPv4 address of this machine, from another of its addresses when `from` is
+    // given: all of 127.0.0.0/8 is this machine, and stands for as many others.
+    explicit SocketPlayer(uint16_t port, const std::string& address = "127.0.0.1",
+                          const std::string& from = "");
     SocketPlayer(const SocketPlayer&) = delete;
     ~SocketPlayer() { disconnect(); }
 

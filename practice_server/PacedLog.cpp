@@ -1,0 +1,23 @@
+#include "practice_server/PacedLog.h"
+
+namespace practice {
+namespace {
+
+constexpr std::chrono::milliseconds kCountDelay{1000};
+
+} // namespace
+
+void PacedLog::write(const std::string& line) {
+    if (_pace.admit(_rate))
+        return _log(line);
+    if (_leftOut++ == 0)
+        _alarm.set(kCountDelay, [this] { writeCount(); });
+}
+
+void PacedLog::writeCount() {
+    if (_leftOut > 0)
+        _log("left out the lines of " + std::to_string(std::exchange(_leftOut, 0)) +
+             " more connections closed or refused within the last second");
+}
+
+} // namespace practice
