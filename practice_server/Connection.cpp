@@ -1,9 +1,9 @@
 #include "practice_server/Connection.h"
 
+#include "server/SocketCalls.h"
+
 #include <asio/post.hpp>
 #include <asio/write.hpp>
-
-#include <netinet/tcp.h>
 
 namespace practice {
 namespace {
@@ -16,20 +16,7 @@ constexpr int kSocketBufferSize = 64 * 1024;
 // hours.
 void watchForSilence(asio::ip::tcp::socket& socket, const Config::KeepAlive& timing) {
     const auto seconds = [](std::chrono::seconds span) { return static_cast<int>(span.count()); };
-    const auto milliseconds = [](std::chrono::milliseconds span) { return static_cast<int>(span.count()); };
-    const struct {
-        int level, name, value;
-    } options[] = {
-        {SOL_SOCKET, SO_KEEPALIVE, 1},
-        {IPPROTO_TCP, TCP_KEEPIDLE, seconds(timing.idle)},
-        {IPPROTO_TCP, TCP_KEEPINTVL, seconds(timing.interval)},
-        {IPPROTO_TCP, TCP_KEEPCNT, timing.probes},
-        // Probes are sent only while nothing is waiting for an acknowledgement, and retransmissions alone
-        // would go on for a quarter of an hour.
-        {IPPROTO_TCP, TCP_USER_TIMEOUT, milliseconds(timing.patience())},
-    };
-    for (const auto& option : options)
-        setsockopt(socket.native_handle(), option.level, option.name, &option.value, sizeof option.value);
+    SocketKeepAlive(socket.native_handle(), seconds(timing.idle), seconds(timing.interval), timing.probes);
 }
 
 } // namespace

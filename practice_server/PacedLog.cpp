@@ -16,8 +16,7 @@ void PacedLog::write(const std::string& line) {
 
 void PacedLog::writeCount() {
     if (_leftOut > 0)
-        _log("left out the lines of " + std::to_string(std::exchange(_leftOut, 0)) +
-             " more connections closed or refused within the last second");
+        _log("left out " + std::to_string(std::exchange(_leftOut, 0)) + " more lines within the last second");
 }
 
 } // namespace practice

@@ -98,8 +98,8 @@ TEST_F(ConnectionTest, TheLogOfAFloodOfConnectionsIsAFewLinesAndACount) {
         closed = leftOut = 0;
         for (const std::string& line : logLines()) {
             closed += line.starts_with("closed the connection of");
-            if (line.starts_with("left out the lines of "))
-                leftOut += std::stoi(line.substr(std::strlen("left out the lines of ")));
+            if (line.starts_with("left out "))
+                leftOut += std::stoi(line.substr(std::strlen("left out ")));
         }
         return closed + leftOut;
     };
