@@ -34,43 +34,48 @@ void Hall::admit(asio::ip::tcp::socket socket, bool isOutOfDescriptors) {
     connection->start();
 }
 
-// Room is made from the origin that holds the most places, counting the newcomer's own among them, so that a
-// machine that opens connections, whether it signs them in or not, loses its own and nobody else's. A school
-// or a family behind one address keeps its places as long as it holds no more than anyone else; our own
-// tests and benchmarks, which all come from one address, lose only their own connections.
+// Room is made from the origin that holds the most places, counting the newcomer's own among them with the
+// place he asks for, so that a machine that opens connections, whether it signs them in or not, loses its own
+// and nobody else's. A school or a family behind one address keeps its places as long as it holds no more
+// than anyone else; our own tests and benchmarks, which all come from one address, lose only their own
+// connections.
 //
 // Of that origin's connections, the one that has waited longest to sign in goes first: an honest client signs
 // in one round trip after it connects, so it is never that one. A newcomer takes a signed-in player's place
-// only from an origin that holds more than his own: the place of the one in the hall that signed in first,
-// and only when there is none in the hall, of one at a table. Players at a table are cut therefore only for
-// an origin that holds more than everyone else, and never for a newcomer from their own.
+// only from an origin that would still hold more than his own: the place of the one in the hall that signed
+// in first, and only when there is none in the hall, of one at a table. When no origin holds more, as when
+// every place is held by a player of his own, he takes the place of whoever has waited longest to sign in, or
+// is refused.
 bool Hall::makeRoom(const Origin& newcomer) {
     for (;;) {
         const Origin crowded = mostHolding(newcomer);
         const auto holding = _holdings.find(crowded);
-        if (holding == _holdings.end())
-            return false;
-        Guest* const waiting =
-            holding->second.waiting.empty() ? nullptr : holding->second.waiting.begin()->second;
-        Guest* const longest = waiting || crowded == newcomer ? waiting : longestHeldFrom(holding->second);
+        const bool isCrowdedByOthers = crowded != newcomer;
+        Guest* longest = nullptr;
+        if (holding != _holdings.end() && !holding->second.waiting.empty())
+            longest = holding->second.waiting.begin()->second;
+        else if (isCrowdedByOthers)
+            longest = longestHeldFrom(holding->second);
+        else if (!_waiting.empty())
+            longest = _waiting.begin()->second;
         if (!longest)
             return false;
         // One that has closed already, and has not yet been heard of, frees nothing.
         const bool isOpen = longest->connection->isOpen();
-        close(*longest, waiting
-                            ? "it had not signed in, and its file descriptor was needed for another"
-                            : "its address holds the most connections, and its file descriptor was needed "
-                              "for a player from another");
+        close(*longest, longest->signedIn
+                            ? "its address holds the most connections, and its file descriptor was needed "
+                              "for a player from another"
+                            : "it had not signed in, and its file descriptor was needed for another");
         if (isOpen)
             return true;
     }
 }
 
-// Ties go to the newcomer's own origin.
+// Ties go to the newcomer's own origin, which is counted with the place that he asks for.
 const Origin& Hall::mostHolding(const Origin& newcomer) const {
     const auto own = _holdings.find(newcomer);
     const Origin* most = &newcomer;
-    size_t places = own == _holdings.end() ? 0 : own->second.places;
+    size_t places = (own == _holdings.end() ? 0 : own->second.places) + 1;
     for (const auto& [origin, holding] : _holdings)
         if (holding.places > places)
             most = &origin, places = holding.places;

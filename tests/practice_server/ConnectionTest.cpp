@@ -310,6 +310,31 @@ TEST_F(OpenFilesTest, NewcomersTakeTheirPlacesFromTheAddressThatHoldsTheMost) {
     signInPastACrowdFromOneAddress(std::nullopt, kLimit - 64);
 }
 
+// When every place is held by a player at a table, each from an address of his own, the newcomer is refused
+// and nobody is cut for him.
+TEST_F(OpenFilesTest, ANewcomerCutsNobodyFromAServerFullOfPlayersAtTables) {
+    constexpr int kFiles = 100;
+    constexpr int kRoom = kFiles / 2;
+    const ServerUnderLimit server({.dataDir = folder.path(), .signInDeadline = 1h}, kFiles, std::nullopt);
+    std::list<SocketPlayer> seated;
+    for (int i = 0; i < kRoom; ++i) {
+        SocketPlayer& player =
+            seated.emplace_back(server.port(), "127.0.0.1", "127.0.1." + std::to_string(i + 1));
+        ASSERT_EQ(player.signIn("seated " + std::to_string(i)).ret(), 1u);
+        player.enter(0);
+    }
+    SocketPlayer newcomer(server.port(), "127.0.0.1", "127.0.2.1");
+    bool admitted = false;
+    try {
+        admitted = newcomer.signIn("newcomer").ret() == 1;
+    } catch (const std::runtime_error&) {
+        // Refused, as he should be.
+    }
+    EXPECT_FALSE(admitted);
+    for (SocketPlayer& player : seated)
+        EXPECT_NO_THROW(player.ask<UerInformation>(GetDataForSever())) << "a player at a table was cut";
+}
+
 TEST_F(OpenFilesTest, AcceptingMakesRoomWhenTheProcessHasUsedUpItsDescriptors) {
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
