@@ -101,9 +101,7 @@ void idleCrowd(benchmark::State& state) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const std::chrono::duration<double> closedAfter = std::chrono::steady_clock::now() - opened;
 
-    std::ranges::sort(waits);
-    state.counters["median_ms"] = waits[waits.size() / 2].count();
-    state.counters["max_ms"] = waits.back().count();
+    countMedianAndLongest(state, std::move(waits));
     state.counters["idle_closed_after_s"] = idleCount > 0 ? closedAfter.count() : 0;
     state.counters["server_MiB"] = server.peakMemoryMiB();
     server.finish(SIGTERM);
@@ -157,9 +155,7 @@ void signedInCrowd(benchmark::State& state) {
         waits.push_back(std::chrono::steady_clock::now() - start);
     }
 
-    std::ranges::sort(waits);
-    state.counters["median_ms"] = waits[waits.size() / 2].count();
-    state.counters["max_ms"] = waits.back().count();
+    countMedianAndLongest(state, std::move(waits));
     state.counters["let_in"] = letIn;
     state.counters["crowd_held_after"] = held();
     state.counters["server_MiB"] = server.peakMemoryMiB();

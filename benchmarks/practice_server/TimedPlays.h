@@ -39,3 +39,10 @@ inline void countWaits(benchmark::State& state, std::vector<Milliseconds> waits)
     state.counters["median_ms"] = waits[waits.size() / 2].count();
     state.counters["p99_ms"] = waits[waits.size() * 99 / 100].count();
 }
+
+// The median and the longest of the waits, for a few dozen of them, where a percentile would mean little.
+inline void countMedianAndLongest(benchmark::State& state, std::vector<Milliseconds> waits) {
+    std::ranges::sort(waits);
+    state.counters["median_ms"] = waits[waits.size() / 2].count();
+    state.counters["max_ms"] = waits.back().count();
+}
