@@ -38,7 +38,6 @@ struct ZQServerProxy::Attempt {
     Completion completion;
     std::shared_ptr<ZQConnection> connection;
     std::stop_token superseded;
-    ZQSocket::KeepAlive keepAlive;
     int error = 0;
 };
 
@@ -67,21 +66,20 @@ void ZQServerProxy::connect(const char* ip, unsigned short port, Completion comp
     std::exchange(_latestAttempt, std::stop_source()).request_stop();
     ZQFrameSyncScheduler::shared(); // made here, so that no worker has to
 
-    Attempt attempt{
-        ip,        port, std::move(completion), std::make_shared<ZQConnection>(), _latestAttempt.get_token(),
-        _keepAlive};
+    Attempt attempt{ip, port, std::move(completion), std::make_shared<ZQConnection>(),
+                    _latestAttempt.get_token()};
     if (!attempt.connection->socket().create(SOCK_STREAM)) {
         if (attempt.completion)
             attempt.completion(ZQNetError::create(ZQNetErrorCreateSocketFailed, "create socket failed"));
         return;
     }
-    _connectWorkers.start([this, attempt = std::move(attempt)]() mutable {
+    _connectWorkers.start([this, attempt = std::move(attempt), keepAlive = _keepAlive]() mutable {
         ZQSocket& socket = attempt.connection->socket();
         if (!socket.connect(attempt.ip.c_str(), attempt.port, kConnectTimeoutSeconds, attempt.superseded))
             attempt.error = socket.getLastError();
         // Without it a server that vanished would be waited for as long as the system retransmits, a
         // quarter of an hour, or for ever while the game sends nothing.
-        else if (const int error = socket.setKeepAlive(attempt.keepAlive))
+        else if (const int error = socket.setKeepAlive(keepAlive))
             ZQLog::warning("cannot watch the connection for a vanished server: %s", std::strerror(error));
         ZQFrameSyncCall::call([this, attempt = std::move(attempt)] { finishAttempt(attempt); });
     });
