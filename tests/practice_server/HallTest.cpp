@@ -1,6 +1,7 @@
 #include "ServerFixture.h"
 
 #include "practice_server/Accounts.h"
+#include "practice_server/OriginPace.h"
 
 using namespace testing;
 using namespace std::string_literals;
@@ -41,6 +42,23 @@ TEST_F(HallTest, PacesTheNewAccountsOfEachAddress) {
         EXPECT_EQ(server().coins(identity).has_value(), reply == 1) << "an account was made";
     }
     EXPECT_THAT(logLines(), Contains(HasSubstr("held back a new identity from 127.0.0.2")).Times(2));
+}
+
+// The records of the addresses stay bounded: while they are full of addresses within their burst, every other
+// address is held back, and once their bursts are back, their records make room.
+TEST(OriginPace, KeepsToItsRecordsAndSweepsThoseAtRest) {
+    const practice::Rate rate{.burst = 1, .interval = std::chrono::minutes(1)};
+    practice::OriginPace pace(rate, 2);
+    const auto address = [](const char* text) { return asio::ip::make_address(text); };
+    const auto start = practice::OriginPace::Clock::now();
+    EXPECT_TRUE(pace.admit(address("192.0.2.1"), start));
+    EXPECT_TRUE(pace.admit(address("192.0.2.2"), start));
+    EXPECT_FALSE(pace.admit(address("192.0.2.1"), start));
+    EXPECT_FALSE(pace.admit(address("192.0.2.3"), start)) << "a third address while the records are full";
+    const auto later = start + rate.interval;
+    EXPECT_TRUE(pace.admit(address("192.0.2.3"), later));
+    EXPECT_TRUE(pace.admit(address("192.0.2.4"), later));
+    EXPECT_FALSE(pace.admit(address("192.0.2.5"), later));
 }
 
 // A client that has lost its connection can only go back to the hall, where it signs in again.
