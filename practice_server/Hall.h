@@ -64,9 +64,10 @@ private:
     // The connections of one origin that hold a place: those that wait, in the order in which they began to,
     // and those that are signed in, in the order in which they did.
     struct Holding {
-        size_t places = 0;
         std::map<uint64_t, Guest*> waiting;
         std::map<uint32_t, Guest*> signedIn;
+
+        size_t places() const { return waiting.size() + signedIn.size(); }
     };
 
     bool makeRoom(const Origin& newcomer);

@@ -28,7 +28,6 @@ void Hall::admit(asio::ip::tcp::socket socket, bool isOutOfDescriptors) {
     const auto connection = std::make_shared<Connection>(std::move(socket), *this, _house.config);
     Guest& guest =
         _guests.emplace(connection.get(), Guest{.connection = connection, .origin = origin}).first->second;
-    ++_holdings[origin].places;
     ++_placesHeld;
     startWaiting(guest);
     connection->start();
@@ -75,10 +74,10 @@ bool Hall::makeRoom(const Origin& newcomer) {
 const Origin& Hall::mostHolding(const Origin& newcomer) const {
     const auto own = _holdings.find(newcomer);
     const Origin* most = &newcomer;
-    size_t places = (own == _holdings.end() ? 0 : own->second.places) + 1;
+    size_t places = (own == _holdings.end() ? 0 : own->second.places()) + 1;
     for (const auto& [origin, holding] : _holdings)
-        if (holding.places > places)
-            most = &origin, places = holding.places;
+        if (holding.places() > places)
+            most = &origin, places = holding.places();
     return *most;
 }
 
@@ -102,7 +101,7 @@ void Hall::givePlaceUp(Guest& guest) {
     if (guest.signedIn)
         holding->second.signedIn.erase(guest.signInId);
     --_placesHeld;
-    if (--holding->second.places == 0)
+    if (holding->second.places() == 0)
         _holdings.erase(holding);
 }
 
@@ -112,7 +111,7 @@ void Hall::startWaiting(Guest& guest) {
     guest.waitingPlace = ++_lastWaitingPlace;
     guest.waitingSince = Clock::now();
     _waiting.emplace(guest.waitingPlace, &guest);
-    _holdings.at(guest.origin).waiting.emplace(guest.waitingPlace, &guest);
+    _holdings[guest.origin].waiting.emplace(guest.waitingPlace, &guest);
     // Otherwise the alarm is set for someone who waits longer.
     if (_waiting.size() == 1)
         awaitNextDeadline();
