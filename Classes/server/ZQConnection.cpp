@@ -6,9 +6,10 @@
 #include <cerrno>
 #include <utility>
 
-WholePackets ZQConnection::receive(std::string_view bytes) {
+WholePackets ZQConnection::receive(std::string_view bytes, std::atomic<std::uint64_t>& counted) {
     _input.recieve(bytes.data(), static_cast<unsigned>(bytes.size()));
     const WholePackets whole = wholePackets(_input.bytes(), Framing::LengthAndType);
+    counted += whole.count;
     for (const MessagePtr& message : ZQProtoParser::shared()->parseData(_input.buffer(), whole.size))
         ZQProtoPool::shared()->pushMessage(message.get());
     _input.discard(whole.size);

@@ -18,9 +18,10 @@ public:
     ZQSocket& socket() { return _socket; }
 
     // Queues with ZQProtoPool the messages of the packets that these bytes complete, and tells how many there
-    // were. Only the length and the type of a packet are read. After a packet that announces an impossible
-    // length, nothing more can be read.
-    WholePackets receive(std::string_view bytes);
+    // were. They are added to `counted` first, so that whoever sees a message queued sees it counted. Only
+    // the length and the type of a packet are read. After a packet that announces an impossible length,
+    // nothing more can be read.
+    WholePackets receive(std::string_view bytes, std::atomic<std::uint64_t>& counted);
 
     // Packets leave whole and in the order of these calls, from a worker that lives while any are waiting.
     void send(std::string packet, SendResult onResult);

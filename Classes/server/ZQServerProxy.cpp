@@ -16,6 +16,8 @@ namespace {
 constexpr int kConnectTimeoutSeconds = 5;
 constexpr timeval kSelectTimeout{0, 100'000};
 constexpr int kReadSize = 16384;
+// A packet's header and trailer alone take this many bytes.
+const std::string kShortPacketDetail = "packet length below " + std::to_string(kPackageOverhead);
 
 // "客户端已主动关闭连接" in the GBK code page.
 constexpr const char* kClosedByClient =
@@ -168,10 +170,10 @@ void ZQServerProxy::socketShouldRead(ZQSocketSelect*, ZQSocket* socket) {
         ZQLog::warning("recv == 0");
         handleError({ZQNetErrorConnectionReset, "connection to server has reset"});
     } else if (result.bytes > 0) {
-        const WholePackets whole = _server->receive({bytes, static_cast<size_t>(result.bytes)});
-        _packetsReceived += whole.count;
+        const WholePackets whole =
+            _server->receive({bytes, static_cast<size_t>(result.bytes)}, _packetsReceived);
         if (whole.malformed)
-            handleError({ZQNetErrorUnknown, "packet length below 12"});
+            handleError({ZQNetErrorUnknown, kShortPacketDetail.c_str()});
     }
 }
 

@@ -75,6 +75,8 @@ private:
     // On the select loop's thread.
     void socketShouldRead(ZQSocketSelect* select, ZQSocket* socket) override;
     void socketSelectFailed(ZQSocketSelect* select, ZQNetError* error) override;
+    // On the select loop's thread, or on the engine's when giveUp has stopped the loop first; either way the
+    // loop is no longer reading when the connection is closed.
     void handleError(const ZQNetError& error);
 
     // The engine's thread changes the connection only while the select loop is stopped, so it needs no lock.

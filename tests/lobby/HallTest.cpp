@@ -321,7 +321,7 @@ TEST_F(Hall, EveryAnswerTriesAgainUntilTheServerIsBack) {
     game.awaitText(kInterrupted);
 }
 
-TEST_F(Hall, APacketShorterThanItsHeaderIsABreak) {
+TEST_F(Hall, APacketShorterThanItsHeaderAndTrailerIsABreak) {
     using namespace std::string_literals;
     reachHall();
     peer.sendBytes(encodePacket(SNotice()).value() + "BF\0\5\0\4\0\0\0\0IT"s);
