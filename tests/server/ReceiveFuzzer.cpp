@@ -44,10 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string stream = makeStream(input);
 
     ZQConnection connection;
+    std::atomic<std::uint64_t> counted = 0;
     bool readable = true;
     for (size_t offset = 0; readable && offset < stream.size(); offset += pieceSize)
-        readable = !connection.receive(std::string_view(stream).substr(offset, pieceSize)).malformed;
-    ZQCheck(readable != wholePackets(stream, Framing::LengthAndType).malformed);
+        readable = !connection.receive(std::string_view(stream).substr(offset, pieceSize), counted).malformed;
+    const WholePackets whole = wholePackets(stream, Framing::LengthAndType);
+    ZQCheck(readable != whole.malformed);
+    ZQCheck(counted == whole.count);
 
     for (const MessagePtr& expected : decodePackets(stream, Framing::LengthAndType)) {
         if (!expected)
