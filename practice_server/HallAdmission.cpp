@@ -38,16 +38,17 @@ void Hall::admit(asio::ip::tcp::socket socket, bool isOutOfDescriptors) {
     connection->start();
 }
 
-// Room for a newcomer is made from the origins that would still hold more places than his own with him, the
-// one that holds the most first, so that a machine that opens connections, whether it signs them in or not,
-// cannot cut anyone from an address that holds fewer. Of such an origin, the connection that has waited
-// longest to sign in goes first: an honest client signs in one round trip after it connects, so it is never
-// that one. Then the player in the hall who signed in first, and only then one seated at a table between
-// games. A player whose game is under way never goes, for his partners would be left with an escape: an
-// origin that holds nobody else is passed over for the next. Otherwise the newcomer's own origin gives up the
-// connection of its own that has waited longest. A newcomer from an origin that holds no place yet, on a
-// server full of origins that hold one each, takes the place of whoever has waited longest to sign in. Anyone
-// else is refused: his own origin holds the most, and room for him can come only from it.
+// Room for a newcomer is made from the origins that hold more places than his own would with him, the one
+// that holds the most first, so that a machine that opens connections, whether it signs them in or not, takes
+// places only from those that hold more than it, and never brings one below its own. Of such an origin, the
+// connection that has waited longest to sign in goes first: an honest client signs in one round trip after it
+// connects, so it is never that one. Then the player in the hall who signed in first, and only then one
+// seated at a table between games. A player whose game is under way never goes, for he would be booked an
+// escape: an origin that holds nobody else is passed over for the next. Failing those, the newcomer's own
+// origin gives up its connection that has waited longest, so that a machine that churns loses its own. A
+// newcomer from an origin that holds no place yet, on a server full of origins that hold one each, takes the
+// place of whoever has waited longest to sign in. Anyone else is refused: his own origin holds the most, and
+// room for him could come only from it.
 //
 // A school or a family behind one address keeps its places as long as it holds no more than anyone else; our
 // own tests and benchmarks, which all come from one address, lose only their own connections.
@@ -59,8 +60,8 @@ bool Hall::makeRoom(const Origin& newcomer) {
         // One that has closed already, and has not yet been heard of, frees nothing.
         const bool isOpen = leaving->connection->isOpen();
         close(*leaving, leaving->signedIn
-                            ? "its address holds more connections than a newcomer's, who needed its file "
-                              "descriptor"
+                            ? "its file descriptor was needed for a newcomer from an address that holds "
+                              "fewer connections"
                             : "it had not signed in, and its file descriptor was needed for another");
         if (isOpen)
             return true;

@@ -187,6 +187,7 @@ void crowdAroundASchool(benchmark::State& state) {
     }
 
     const int cut = ended(school);
+    const int crowdKept = static_cast<int>(crowd.size()) - ended(crowd);
     // A player's first bid runs out after 20 s, so the games are all still under way.
     const auto playing =
         std::ranges::count_if(school, [](SocketPlayer& one) { return answers(one) && one.game.running; });
@@ -203,7 +204,7 @@ void crowdAroundASchool(benchmark::State& state) {
     state.counters["school_coins_booked"] = static_cast<double>(coinsBooked);
     state.counters["crowd"] = static_cast<double>(crowd.size());
     state.counters["crowd_let_in"] = crowdLetIn;
-    state.counters["crowd_kept"] = static_cast<double>(crowd.size()) - ended(crowd);
+    state.counters["crowd_kept"] = crowdKept;
     state.counters["crowd_signing_in_s"] = signingIn.count();
 }
 BENCHMARK(crowdAroundASchool)

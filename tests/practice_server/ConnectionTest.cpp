@@ -462,11 +462,12 @@ TEST_F(OpenFilesTest, NobodyInTheMiddleOfAGameIsCutForANewcomer) {
         ASSERT_TRUE(arrive(i / kEach + 1));
     const int lastAddress = (free - 1) / kEach + 1;
     SocketPlayer* const goers[] = {&firstInHall, &secondInHall, &betweenGames};
+    const auto schoolEnded = [&] { return std::ranges::count_if(school, &SocketPlayer::hasEnded); };
     for (int gone = 1; SocketPlayer* const goer : goers) {
         EXPECT_TRUE(arrive(lastAddress));
-        EXPECT_TRUE(eventually([&] { return goer->hasEnded(); }));
-        EXPECT_EQ(std::ranges::count_if(school, &SocketPlayer::hasEnded), gone++)
-            << "the school's players went in another order";
+        EXPECT_TRUE(eventually([&] { return schoolEnded() >= gone; }));
+        EXPECT_EQ(schoolEnded(), gone++);
+        EXPECT_TRUE(goer->hasEnded()) << "the school's players went in another order";
     }
     EXPECT_FALSE(arrive(lastAddress)) << "a newcomer from an address that holds as much as the others";
     EXPECT_TRUE(arrive(lastAddress + 1)) << "a newcomer from a new address";
