@@ -353,6 +353,21 @@ TEST_F(OpenFilesTest, ANewcomerCutsNobodyFromAServerFullOfPlayersAtTables) {
         EXPECT_NO_THROW(player.ask<UerInformation>(GetDataForSever())) << "a player at a table was cut";
 }
 
+// On a server full of addresses that hold a place each, a newcomer from a new address ties with them, and
+// takes the place of the connection that has waited longest to sign in.
+TEST_F(OpenFilesTest, ANewcomerFromANewAddressTakesThePlaceOfTheLongestWaitingOfOnePlaceAddresses) {
+    constexpr int kFiles = 100;
+    constexpr int kRoom = kFiles / 2;
+    const ServerUnderLimit server({.dataDir = folder.path(), .signInDeadline = 1h}, kFiles, std::nullopt);
+    std::list<SocketPlayer> waiting;
+    for (int i = 0; i < kRoom; ++i)
+        waiting.emplace_back(server.port(), "127.0.0.1", "127.0.1." + std::to_string(i + 1));
+    SocketPlayer newcomer(server.port(), "127.0.0.1", "127.0.2.1");
+    EXPECT_TRUE(signsIn(newcomer, "newcomer"));
+    EXPECT_TRUE(eventually([&] { return waiting.front().hasEnded(); }));
+    EXPECT_EQ(std::ranges::count_if(waiting, &SocketPlayer::hasEnded), 1);
+}
+
 // A crowd holds the most of a full server with signed-in players, and churns: connection after connection
 // signs in again with one of its identities, or stays without signing in. Each newcomer from another address
 // connects, the crowd opens two connections, and only then does the newcomer sign in, as a far player does.
