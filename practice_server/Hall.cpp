@@ -138,12 +138,13 @@ void Hall::describe(Guest& guest, const UerInformation& record) {
 SLoginReply Hall::signIn(Guest& guest, const CLoginRequest& request) {
     if (request.userimei().empty() || request.userimei().size() > kMaxIdentityBytes)
         return signInReply(SignIn::Refused);
-    if (!_house.accounts.find(request.userimei()) && !_newAccounts.admit(guest.origin)) {
+    std::optional<Account> known = _house.accounts.find(request.userimei());
+    if (!known && !_newAccounts.admit(guest.origin)) {
         _house.config.log("held back a new identity from " + guest.origin.to_string() +
                           ": its address has made too many accounts of late");
         return signInReply(SignIn::Refused);
     }
-    const AccountId account = _house.accounts.findOrCreate(request.userimei()).id;
+    const AccountId account = known ? known->id : _house.accounts.findOrCreate(request.userimei()).id;
     // The identity is the player's own, so the newer connection is his, and the older one most likely lost to
     // a network that failed unnoticed. A client cannot take up a game from the middle, so that is an escape.
     if (const auto holder = _signedIn.find(account); holder != _signedIn.end()) {

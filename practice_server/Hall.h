@@ -15,7 +15,7 @@ public:
           _newAccounts(config.newAccountRate, config.maxCountedOrigins) {}
 
     // Near the limit of open files, or when the process has run out of descriptors, makes room by closing a
-    // connection of the origin that holds the most, or else closes the new one.
+    // connection of an origin that holds more than the newcomer's, or of his own, or else closes the new one.
     void admit(asio::ip::tcp::socket socket, bool isOutOfDescriptors);
     void cutConnections();
 
@@ -71,8 +71,9 @@ private:
     };
 
     bool makeRoom(const Origin& newcomer);
-    const Origin& mostHolding(const Origin& newcomer) const;
-    Guest* longestHeldFrom(const Holding& holding) const;
+    Guest* leaverFor(const Origin& newcomer) const;
+    // Null when all of them are players in a game.
+    static Guest* mayGoFrom(const Holding& holding);
     void close(Guest& guest, const std::string& reason);
     void givePlaceUp(Guest& guest);
 

@@ -2,6 +2,9 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace practice {
 namespace {
 
@@ -21,8 +24,10 @@ size_t connectionCapacity() {
 void Hall::admit(asio::ip::tcp::socket socket, bool isOutOfDescriptors) {
     const Origin origin = originOf(socket);
     if ((isOutOfDescriptors || _placesHeld >= connectionCapacity()) && !makeRoom(origin)) {
-        _house.config.log("refused a connection from " + origin.to_string() +
-                          ": the limit of open files allows no more, and its address holds the most");
+        _house.config.log(
+            "refused a connection from " + origin.to_string() +
+            ": the limit of open files allows no more, and every place that could be given up is held by "
+            "its own address, by one that holds no more, or by a player in a game");
         return;
     }
     const auto connection = std::make_shared<Connection>(std::move(socket), *this, _house.config);
@@ -33,59 +38,71 @@ void Hall::admit(asio::ip::tcp::socket socket, bool isOutOfDescriptors) {
     connection->start();
 }
 
-// Room is made from the origin that holds the most places, counting the newcomer's own among them with the
-// place he asks for, so that a machine that opens connections, whether it signs them in or not, loses its own
-// and nobody else's. A school or a family behind one address keeps its places as long as it holds no more
-// than anyone else; our own tests and benchmarks, which all come from one address, lose only their own
-// connections.
+// Room for a newcomer is made from the origins that hold more places than his own would with him, the one
+// that holds the most first, so that a machine that opens connections, whether it signs them in or not, takes
+// places only from those that hold more than it, and never brings one below its own. Of such an origin, the
+// connection that has waited longest to sign in goes first: an honest client signs in one round trip after it
+// connects, so it is never that one. Then the player in the hall who signed in first, and only then one
+// seated at a table between games. A player whose game is under way never goes, for he would be booked an
+// escape: an origin that holds nobody else is passed over for the next. Failing those, the newcomer's own
+// origin gives up its connection that has waited longest, so that a machine that churns loses its own. A
+// newcomer from an origin that holds no place yet, on a server full of origins that hold one each, takes the
+// place of whoever has waited longest to sign in. Anyone else is refused: his own origin holds the most, and
+// room for him could come only from it.
 //
-// Of that origin's connections, the one that has waited longest to sign in goes first: an honest client signs
-// in one round trip after it connects, so it is never that one. A newcomer takes a signed-in player's place
-// only from an origin that would still hold more than his own: the place of the one in the hall that signed
-// in first, and only when there is none in the hall, of one at a table. When no origin holds more, as when
-// every place is held by a player of his own, he takes the place of whoever has waited longest to sign in, or
-// is refused.
+// A school or a family behind one address keeps its places as long as it holds no more than anyone else; our
+// own tests and benchmarks, which all come from one address, lose only their own connections.
 bool Hall::makeRoom(const Origin& newcomer) {
     for (;;) {
-        const Origin crowded = mostHolding(newcomer);
-        const auto holding = _holdings.find(crowded);
-        const bool isCrowdedByOthers = crowded != newcomer;
-        Guest* longest = nullptr;
-        if (holding != _holdings.end() && !holding->second.waiting.empty())
-            longest = holding->second.waiting.begin()->second;
-        else if (isCrowdedByOthers)
-            longest = longestHeldFrom(holding->second);
-        else if (!_waiting.empty())
-            longest = _waiting.begin()->second;
-        if (!longest)
+        Guest* leaving = leaverFor(newcomer);
+        if (!leaving)
             return false;
         // One that has closed already, and has not yet been heard of, frees nothing.
-        const bool isOpen = longest->connection->isOpen();
-        close(*longest, longest->signedIn
-                            ? "its address holds the most connections, and its file descriptor was needed "
-                              "for a player from another"
+        const bool isOpen = leaving->connection->isOpen();
+        close(*leaving, leaving->signedIn
+                            ? "its file descriptor was needed for a newcomer from an address that holds "
+                              "fewer connections"
                             : "it had not signed in, and its file descriptor was needed for another");
         if (isOpen)
             return true;
     }
 }
 
-// Ties go to the newcomer's own origin, which is counted with the place that he asks for.
-const Origin& Hall::mostHolding(const Origin& newcomer) const {
+Hall::Guest* Hall::leaverFor(const Origin& newcomer) const {
     const auto own = _holdings.find(newcomer);
-    const Origin* most = &newcomer;
-    size_t places = (own == _holdings.end() ? 0 : own->second.places()) + 1;
+    const size_t ownPlaces = own == _holdings.end() ? 0 : own->second.places();
+    // A heap, so that an accept costs one pass over the origins even when many hold only players in a game.
+    std::vector<const Holding*> crowded;
     for (const auto& [origin, holding] : _holdings)
-        if (holding.places() > places)
-            most = &origin, places = holding.places();
-    return *most;
+        if (holding.places() > ownPlaces + 1)
+            crowded.push_back(&holding);
+    const auto holdsFewer = [](const Holding* one, const Holding* other) {
+        return one->places() < other->places();
+    };
+    std::ranges::make_heap(crowded, holdsFewer);
+    for (; !crowded.empty(); crowded.pop_back()) {
+        std::ranges::pop_heap(crowded, holdsFewer);
+        if (Guest* leaving = mayGoFrom(*crowded.back()))
+            return leaving;
+    }
+    if (own != _holdings.end() && !own->second.waiting.empty())
+        return own->second.waiting.begin()->second;
+    if (ownPlaces == 0 && !_waiting.empty())
+        return _waiting.begin()->second;
+    return nullptr;
 }
 
-Hall::Guest* Hall::longestHeldFrom(const Holding& holding) const {
-    for (const auto& [id, guest] : holding.signedIn)
-        if (!guest->table)
+Hall::Guest* Hall::mayGoFrom(const Holding& holding) {
+    if (!holding.waiting.empty())
+        return holding.waiting.begin()->second;
+    Guest* betweenGames = nullptr;
+    for (const auto& [id, guest] : holding.signedIn) {
+        if (!guest->seat())
             return guest;
-    return holding.signedIn.empty() ? nullptr : holding.signedIn.begin()->second;
+        if (!betweenGames && !guest->table->isPlaying())
+            betweenGames = guest;
+    }
+    return betweenGames;
 }
 
 void Hall::close(Guest& guest, const std::string& reason) {

@@ -31,7 +31,9 @@ public:
     }
 
 private:
-    // A record can only come to rest as time passes, so a sweep more often than a pace's interval is wasted.
+    // A sweep goes through every record, and while they are all within their burst, a flood from many
+    // addresses would have one made for each new address. Once an interval is enough: a record that has come
+    // to rest since the last sweep waits at most that long to make room.
     void sweep(Clock::time_point now) {
         if (now < _nextSweep)
             return;

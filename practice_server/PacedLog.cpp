@@ -15,8 +15,11 @@ void PacedLog::write(const std::string& line) {
 }
 
 void PacedLog::writeCount() {
-    if (_leftOut > 0)
-        _log("left out " + std::to_string(std::exchange(_leftOut, 0)) + " more lines within the last second");
+    if (_leftOut == 0)
+        return;
+    const size_t count = std::exchange(_leftOut, 0);
+    _log("left out " + std::to_string(count) + (count == 1 ? " more line" : " more lines") +
+         " within the last second");
 }
 
 } // namespace practice

@@ -34,6 +34,8 @@ public:
         return !_game && people() < kSeatCount && _arrivals.allows(_house.config.relayRate);
     }
     std::optional<int> seatOf(const Connection& person) const;
+    // From the deal to the result or an escape.
+    bool isPlaying() const { return _game.has_value(); }
 
     void enter(Connection& person, Account account);
     // During a game this is an escape.

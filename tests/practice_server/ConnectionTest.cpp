@@ -299,6 +299,24 @@ protected:
         EXPECT_TRUE(eventually([&] { return heldNow() <= held - kNewcomers; }));
     }
 
+    // False when the server refuses the sign-in or ends the connection.
+    static bool signsIn(SocketPlayer& player, const std::string& identity) {
+        try {
+            return player.signIn(identity).ret() == 1;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }
+
+    static bool answers(SocketPlayer& player) {
+        try {
+            player.ask<UerInformation>(GetDataForSever());
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }
+
     TemporaryFolder folder;
 };
 
@@ -333,6 +351,150 @@ TEST_F(OpenFilesTest, ANewcomerCutsNobodyFromAServerFullOfPlayersAtTables) {
     EXPECT_FALSE(admitted);
     for (SocketPlayer& player : seated)
         EXPECT_NO_THROW(player.ask<UerInformation>(GetDataForSever())) << "a player at a table was cut";
+}
+
+// On a server full of addresses that hold a place each, a newcomer from a new address ties with them, and
+// takes the place of the connection that has waited longest to sign in.
+TEST_F(OpenFilesTest, ANewcomerFromANewAddressTakesThePlaceOfTheLongestWaitingOfOnePlaceAddresses) {
+    constexpr int kFiles = 100;
+    constexpr int kRoom = kFiles / 2;
+    const ServerUnderLimit server({.dataDir = folder.path(), .signInDeadline = 1h}, kFiles, std::nullopt);
+    std::list<SocketPlayer> waiting;
+    for (int i = 0; i < kRoom; ++i)
+        waiting.emplace_back(server.port(), "127.0.0.1", "127.0.1." + std::to_string(i + 1));
+    SocketPlayer newcomer(server.port(), "127.0.0.1", "127.0.2.1");
+    EXPECT_TRUE(signsIn(newcomer, "newcomer"));
+    EXPECT_TRUE(eventually([&] { return waiting.front().hasEnded(); }));
+    EXPECT_EQ(std::ranges::count_if(waiting, &SocketPlayer::hasEnded), 1);
+}
+
+// A crowd holds the most of a full server with signed-in players, and churns: connection after connection
+// signs in again with one of its identities, or stays without signing in. Each newcomer from another address
+// connects, the crowd opens two connections, and only then does the newcomer sign in, as a far player does.
+// The crowd can only give up its own places: every newcomer gets in, and the players of other addresses stay.
+TEST_F(OpenFilesTest, AChurningCrowdThatHoldsTheMostCutsNobodyElse) {
+    constexpr int kFiles = 100;
+    constexpr int kRoom = kFiles / 2;
+    constexpr int kOthers = 24;
+    constexpr int kNewcomers = 6;
+    const struct {
+        const char* crowd;
+        std::vector<std::string> addresses;
+        // Of the crowd's places at first, those of connections that never sign in. With some, every other
+        // connection of the churn stays without signing in too.
+        int waiting;
+    } crowds[] = {
+        {"one address", {"127.0.0.2"}, 0},
+        {"two addresses in turn", {"127.0.0.2", "127.0.0.3"}, 0},
+        {"signed-in and waiting connections", {"127.0.0.2"}, 5},
+    };
+    for (const auto& [name, addresses, waiting] : crowds) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder data;
+        const ServerUnderLimit server({.dataDir = data.path(), .signInDeadline = 1h}, kFiles, std::nullopt);
+        std::list<SocketPlayer> others;
+        for (int i = 0; i < kOthers; ++i)
+            ASSERT_TRUE(signsIn(
+                others.emplace_back(server.port(), "127.0.0.1", "127.0.1." + std::to_string(i / 3 + 1)),
+                "other " + std::to_string(i)));
+        std::list<SocketPlayer> crowd;
+        const int identities = kRoom - kOthers - waiting;
+        const auto fromCrowd = [&](size_t step) -> SocketPlayer& {
+            return crowd.emplace_back(server.port(), "127.0.0.1", addresses[step % addresses.size()]);
+        };
+        for (int i = 0; i < kRoom - kOthers; ++i) {
+            SocketPlayer& one = fromCrowd(i);
+            if (i < identities) {
+                ASSERT_TRUE(signsIn(one, "crowd " + std::to_string(i)));
+            }
+        }
+        size_t step = 0;
+        const auto churn = [&] {
+            SocketPlayer& one = fromCrowd(step);
+            if (waiting == 0 || step % 2 == 0)
+                signsIn(one, "crowd " + std::to_string(step % identities));
+            ++step;
+        };
+
+        std::list<SocketPlayer> newcomers;
+        for (int i = 0; i < kNewcomers; ++i) {
+            SocketPlayer& newcomer = newcomers.emplace_back(server.port());
+            churn();
+            churn();
+            EXPECT_TRUE(signsIn(newcomer, "newcomer " + std::to_string(i))) << "newcomer " << i;
+            churn();
+        }
+        for (SocketPlayer& newcomer : newcomers)
+            EXPECT_TRUE(answers(newcomer)) << "a newcomer was cut";
+        for (SocketPlayer& other : others)
+            EXPECT_TRUE(answers(other)) << "a player of another address was cut";
+    }
+}
+
+// A school behind one address holds the most of a full server: players in the middle of games, one seated
+// between games who signed in first, and two in the hall. A crowd from other addresses signs in: the two in
+// the hall go first, in the order in which they signed in, then the one between games. Nobody in a game is
+// cut or booked an escape. A newcomer from an address that holds as much as any other that has someone who
+// could go is refused; one from a new address takes the place of one of the crowd's.
+TEST_F(OpenFilesTest, NobodyInTheMiddleOfAGameIsCutForANewcomer) {
+    constexpr int kFiles = 100;
+    constexpr int kRoom = kFiles / 2;
+    constexpr int kPlaying = 6;
+    constexpr int kEach = 4;
+    const practice::Config config{.dataDir = folder.path(),
+                                  .signInDeadline = 1h,
+                                  .thinkTime = 0ms,
+                                  .bidTimeout = 1h,
+                                  .playTimeout = 1h};
+    const ServerUnderLimit server(config, kFiles, std::nullopt);
+    std::list<SocketPlayer> school;
+    const auto join = [&](const std::string& identity) -> SocketPlayer& {
+        SocketPlayer& player = school.emplace_back(server.port(), "127.0.0.1", "127.0.0.70");
+        EXPECT_TRUE(signsIn(player, identity));
+        return player;
+    };
+    SocketPlayer& betweenGames = join("between games");
+    SocketPlayer& firstInHall = join("first in the hall");
+    SocketPlayer& secondInHall = join("second in the hall");
+    std::vector<SocketPlayer*> playing;
+    for (int i = 0; i < kPlaying; ++i) {
+        SocketPlayer& player = join("playing " + std::to_string(i));
+        player.enter(0);
+        player.ready();
+        player.await<SGameStart>();
+        playing.push_back(&player);
+    }
+    betweenGames.enter(0);
+
+    std::list<SocketPlayer> crowd;
+    const auto arrive = [&](int address) {
+        const std::string identity = "crowd " + std::to_string(crowd.size());
+        return signsIn(crowd.emplace_back(server.port(), "127.0.0.1", "127.0.3." + std::to_string(address)),
+                       identity);
+    };
+    const int free = kRoom - static_cast<int>(school.size());
+    for (int i = 0; i < free; ++i)
+        ASSERT_TRUE(arrive(i / kEach + 1));
+    const int lastAddress = (free - 1) / kEach + 1;
+    SocketPlayer* const goers[] = {&firstInHall, &secondInHall, &betweenGames};
+    const auto schoolEnded = [&] { return std::ranges::count_if(school, &SocketPlayer::hasEnded); };
+    for (int gone = 1; SocketPlayer* const goer : goers) {
+        EXPECT_TRUE(arrive(lastAddress));
+        EXPECT_TRUE(eventually([&] { return schoolEnded() >= gone; }));
+        EXPECT_EQ(schoolEnded(), gone++);
+        EXPECT_TRUE(goer->hasEnded()) << "the school's players went in another order";
+    }
+    EXPECT_FALSE(arrive(lastAddress)) << "a newcomer from an address that holds as much as the others";
+    EXPECT_TRUE(arrive(lastAddress + 1)) << "a newcomer from a new address";
+    // The one refused, and the one that made room.
+    const auto crowdEnded = [&] { return std::ranges::count_if(crowd, &SocketPlayer::hasEnded); };
+    EXPECT_TRUE(eventually([&] { return crowdEnded() >= 2; }));
+    EXPECT_EQ(crowdEnded(), 2);
+    for (SocketPlayer* const player : playing) {
+        ASSERT_FALSE(player->hasEnded()) << "a player in a game was cut";
+        EXPECT_EQ(static_cast<int>(player->ask<UerInformation>(GetDataForSever()).ibean()),
+                  config.startingCoins);
+    }
 }
 
 TEST_F(OpenFilesTest, AcceptingMakesRoomWhenTheProcessHasUsedUpItsDescriptors) {

@@ -61,6 +61,23 @@ TEST(OriginPace, KeepsToItsRecordsAndSweepsThoseAtRest) {
     EXPECT_FALSE(pace.admit(address("192.0.2.5"), later));
 }
 
+// Addresses that share an origin share the places of the server.
+TEST(Origin, IsTheIPv4AddressOrTheIPv6NetworkAndALinkLocalAddressWhole) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"192.0.2.7", "192.0.2.7"},
+        {"::ffff:192.0.2.7", "192.0.2.7"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::"},
+        {"2001:db8:1:2:ffff:eeee:dddd:9", "2001:db8:1:2::"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::"},
+        {"fe80::1", "fe80::1"},
+        {"fe80::2", "fe80::2"},
+        {"fe80::1:2:3:4", "fe80::1:2:3:4"},
+    };
+    for (const auto& [address, origin] : cases)
+        EXPECT_EQ(practice::originOf(asio::ip::make_address(address)), asio::ip::make_address(origin))
+            << address;
+}
+
 // A client that has lost its connection can only go back to the hall, where it signs in again.
 TEST_F(HallTest, ASignInDuringAGameEndsItAsAnEscapeAndShowsTheCoinsThatAreLeft) {
     SocketPlayer& neighbour = sitDown("neighbour");

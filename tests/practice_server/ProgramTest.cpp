@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 using namespace testing;
@@ -196,9 +197,22 @@ TEST(ProgramTest, WritesOneLineForEachBadInputAndNothingElse) {
         EXPECT_EQ(client.receive(), nullptr);
     }
     EXPECT_EQ(program.finish(SIGTERM), 0);
+    // The log keeps to its rate: each bad input has a line of its own, or is counted among those left out.
     const std::string output = program.readAll();
-    EXPECT_EQ(std::ranges::count(output, '\n'), std::size(bad)) << output;
-    EXPECT_THAT(output, Not(HasSubstr("libprotobuf")));
+    size_t told = 0;
+    size_t leftOut = 0;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("practice-server: closed the connection of "))
+            ++told;
+        else if (std::smatch count;
+                 std::regex_match(line, count, std::regex("practice-server: left out (\\d+) more lines? .*")))
+            leftOut += std::stoul(count[1]);
+        else
+            ADD_FAILURE() << "another line: " << line;
+    }
+    EXPECT_EQ(told + leftOut, std::size(bad)) << output;
+    EXPECT_GT(told, 0u) << output;
 }
 
 TEST(ProgramTest, EveryResultShownSurvivesAKill) {

@@ -1,0 +1,218 @@
+#include "practice_server/Accounts.h"
+#include "support/ServerProgram.h"
+#include "support/SocketPlayer.h"
+#include "support/TemporaryFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <future>
+#include <list>
+#include <memory>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+constexpr int kStartingCoins = 5000;
+
+// What the server leaves for connections under that limit of open files: the rest it keeps in reserve.
+int placesUnder(int openFiles) {
+    return openFiles - std::min(openFiles / 2, 64);
+}
+
+// False, and the benchmark skipped, when this process may not open that many files.
+bool mayOpen(benchmark::State& state, rlim_t files) {
+    rlimit own{};
+    getrlimit(RLIMIT_NOFILE, &own);
+    own.rlim_cur = own.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &own) == 0 && own.rlim_cur >= files)
+        return true;
+    state.SkipWithError("this process may not open enough files");
+    return false;
+}
+
+// False when the server refuses the sign-in or ends the connection.
+bool signsIn(SocketPlayer& player, const std::string& identity) {
+    try {
+        return player.signIn(identity).ret() == 1;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+bool answers(SocketPlayer& player) {
+    try {
+        player.ask<UerInformation>(GetDataForSever());
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+// Three players to an address, from 127.0.1.1 on, as households and small offices are.
+std::string householdAddress(int player) {
+    const int household = player / 3;
+    return "127.0." + std::to_string(1 + household / 250) + "." + std::to_string(1 + household % 250);
+}
+
+int ended(const std::list<SocketPlayer>& players) {
+    return static_cast<int>(std::ranges::count_if(players, &SocketPlayer::hasEnded));
+}
+
+// The real program is full: households of three hold all its places but those of 127.0.0.2, which has signed
+// in identities of its own, each on a connection. It then churns: a new connection signs in again with one of
+// them, waits for the reply, and the next begins. Newcomers from 127.0.0.1 sign in a quarter of a second
+// after connecting, as a far player does, one after the other, and stay. Aims: every newcomer let in, and
+// nobody of the households cut.
+void churningAddress(benchmark::State& state) {
+    const auto openFiles = static_cast<int>(state.range(0));
+    const auto churnerHeld = static_cast<int>(state.range(1));
+    const auto newcomerCount = static_cast<int>(state.range(2));
+    const int households = placesUnder(openFiles) - churnerHeld;
+    if (!mayOpen(state, 2 * static_cast<rlim_t>(openFiles)))
+        return;
+    const TemporaryFolder folder;
+    const auto known = [](int index) { return "churner " + std::to_string(index); };
+    {
+        practice::Accounts accounts(folder.path(), kStartingCoins);
+        for (int i = 0; i < churnerHeld; ++i)
+            accounts.findOrCreate(known(i));
+    }
+    ServerProgram server({"--port", "0", "--data-dir", folder.path()}, openFiles);
+    auto log = std::async(std::launch::async, [&] { return server.readAll(); });
+    std::list<SocketPlayer> others;
+    for (int i = 0; i < households; ++i)
+        signsIn(others.emplace_back(server.port(), "127.0.0.1", householdAddress(i)),
+                "household " + std::to_string(i));
+    // The churner's connection for each of its identities.
+    std::vector<std::unique_ptr<SocketPlayer>> churner(churnerHeld);
+    int churnerSignedIn = 0;
+    for (int i = 0; i < churnerHeld; ++i) {
+        churner[i] = std::make_unique<SocketPlayer>(server.port(), "127.0.0.1", "127.0.0.2");
+        churnerSignedIn += signsIn(*churner[i], known(i));
+    }
+
+    std::atomic<bool> isChurning = true;
+    int churned = 0;
+    int churnLetIn = 0;
+    int churnUnconnected = 0;
+    int newcomersLetIn = 0;
+    std::list<SocketPlayer> newcomers;
+    for (auto _ : state) {
+        const std::jthread churn([&] {
+            for (int i = 0; isChurning; ++i) {
+                std::unique_ptr<SocketPlayer> connection;
+                try {
+                    connection = std::make_unique<SocketPlayer>(server.port(), "127.0.0.1", "127.0.0.2");
+                } catch (const std::system_error&) {
+                    // This machine has no port free for it at the moment.
+                    ++churnUnconnected;
+                    continue;
+                }
+                ++churned;
+                // The older connection of that identity is closed by a sign-in that goes through.
+                if (signsIn(*connection, known(i % churnerHeld)))
+                    ++churnLetIn, churner[i % churnerHeld] = std::move(connection);
+            }
+        });
+        for (int i = 0; i < newcomerCount; ++i) {
+            SocketPlayer& newcomer = newcomers.emplace_back(server.port());
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            newcomersLetIn += signsIn(newcomer, "newcomer " + std::to_string(i));
+        }
+        isChurning = false;
+    }
+
+    state.counters["places"] = households + churnerSignedIn;
+    state.counters["newcomers"] = newcomerCount;
+    state.counters["newcomers_let_in"] = newcomersLetIn;
+    state.counters["newcomers_kept"] =
+        static_cast<double>(std::ranges::count_if(newcomers, [](SocketPlayer& one) { return answers(one); }));
+    state.counters["households_cut"] = ended(others);
+    state.counters["churn_connections"] = churned;
+    state.counters["churn_let_in"] = churnLetIn;
+    state.counters["churn_unconnected"] = churnUnconnected;
+    server.finish(SIGTERM);
+    log.get();
+}
+BENCHMARK(churningAddress)
+    ->ArgNames({"open_files", "churner_holds", "newcomers"})
+    ->Args({128, 20, 4})
+    ->Args({1024, 50, 20})
+    ->Args({1024, 959, 20})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A school behind 127.0.0.70 is in the middle of games, three to a table, when a crowd from other addresses,
+// 26 from each with new identities, signs in to the full server one by one, its addresses in turn. Aims:
+// nobody of the school cut and no coins of theirs booked; the crowd makes room among itself, or is refused.
+void crowdAroundASchool(benchmark::State& state) {
+    constexpr int kEachAddress = 26;
+    const auto openFiles = static_cast<int>(state.range(0));
+    const auto schoolSize = static_cast<int>(state.range(1));
+    const auto crowdAddresses = static_cast<int>(state.range(2));
+    if (!mayOpen(state, 2 * static_cast<rlim_t>(schoolSize + crowdAddresses * kEachAddress)))
+        return;
+    const TemporaryFolder folder;
+    const auto pupil = [](int index) { return "pupil " + std::to_string(index); };
+    ServerProgram server({"--port", "0", "--data-dir", folder.path(), "--think-ms", "0"}, openFiles);
+    auto log = std::async(std::launch::async, [&] { return server.readAll(); });
+    std::list<SocketPlayer> school;
+    for (int i = 0; i < schoolSize; ++i) {
+        SocketPlayer& player = school.emplace_back(server.port(), "127.0.0.1", "127.0.0.70");
+        player.signIn(pupil(i));
+        player.enter(0);
+    }
+    for (SocketPlayer& player : school)
+        player.ready();
+    for (SocketPlayer& player : school)
+        player.await<SGameStart>();
+
+    std::list<SocketPlayer> crowd;
+    int crowdLetIn = 0;
+    std::chrono::duration<double> signingIn{};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < crowdAddresses * kEachAddress; ++i)
+            crowdLetIn += signsIn(crowd.emplace_back(server.port(), "127.0.0.1",
+                                                     "127.0.3." + std::to_string(1 + i % crowdAddresses)),
+                                  "crowd " + std::to_string(i));
+        signingIn = std::chrono::steady_clock::now() - start;
+    }
+
+    const int cut = ended(school);
+    const int crowdKept = static_cast<int>(crowd.size()) - ended(crowd);
+    // A player's first bid runs out after 20 s, so the games are all still under way.
+    const auto playing =
+        std::ranges::count_if(school, [](SocketPlayer& one) { return answers(one) && one.game.running; });
+    server.finish(SIGTERM);
+    log.get();
+    int64_t coinsBooked = 0;
+    practice::Accounts accounts(folder.path(), kStartingCoins);
+    for (int i = 0; i < schoolSize; ++i)
+        coinsBooked += std::abs(accounts.find(pupil(i)).value().coins - kStartingCoins);
+
+    state.counters["school"] = schoolSize;
+    state.counters["school_cut"] = cut;
+    state.counters["school_still_playing"] = static_cast<double>(playing);
+    state.counters["school_coins_booked"] = static_cast<double>(coinsBooked);
+    state.counters["crowd"] = static_cast<double>(crowd.size());
+    state.counters["crowd_let_in"] = crowdLetIn;
+    state.counters["crowd_kept"] = crowdKept;
+    state.counters["crowd_signing_in_s"] = signingIn.count();
+}
+BENCHMARK(crowdAroundASchool)
+    ->ArgNames({"open_files", "school", "crowd_addresses"})
+    ->Args({128, 6, 3})
+    ->Args({1024, 30, 40})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
