@@ -17,14 +17,25 @@
 namespace {
 
 constexpr int kClientCount = 300;
+// What the server gives a new account.
+constexpr int kStartingCoins = 5000;
 // Enough for the pauses in which the accounts are flushed to the disk to be part of the figures.
 constexpr int kGamesEach = 40;
 
-// 300 clients play at once against the real program, which takes no time to think.
+// Accounts for "<prefix> 0" and on, as if they had signed in before: one address may bring only so many new
+// ones at a time.
+void makeAccounts(const std::filesystem::path& folder, const std::string& prefix, int count) {
+    practice::Accounts accounts(folder, kStartingCoins);
+    for (int i = 0; i < count; ++i)
+        accounts.findOrCreate(prefix + " " + std::to_string(i));
+}
+
+// 300 clients with accounts of their own play at once against the real program, which takes no time to think.
 // Aims: 99% of the plays answered within 20 ms, and the server under 50 MiB.
 void crowd(benchmark::State& state) {
     const auto peoplePerTable = state.range(0);
     const TemporaryFolder folder;
+    makeAccounts(folder.path(), "client", kClientCount);
     const ServerProgram server({"--port", "0", "--think-ms", "0", "--data-dir", folder.path()});
 
     // A table is kept to its size by dealing before the next people arrive.
@@ -119,11 +130,7 @@ void signedInCrowd(benchmark::State& state) {
     if (!mayOpen(state, 2 * kCrowd))
         return;
     const TemporaryFolder folder;
-    {
-        practice::Accounts accounts(folder.path(), 5000);
-        for (int i = 0; i < kCrowd; ++i)
-            accounts.findOrCreate("crowd " + std::to_string(i));
-    }
+    makeAccounts(folder.path(), "crowd", kCrowd);
     ServerProgram server({"--port", "0", "--data-dir", folder.path()}, kOpenFiles);
     auto log = std::async(std::launch::async, [&] { return server.readAll(); });
     std::list<SocketPlayer> crowd;
