@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -72,27 +73,45 @@ void waitUntilGone(pid_t thread) {
         pause();
 }
 
-// A child of this process, killed and reaped at the latest when this object goes.
-struct Child {
-    explicit Child(pid_t child) : pid(child) {}
+// A child of this process, killed at the latest when this object goes. Until it is reaped, its number is
+// nobody else's.
+class Child {
+public:
+    explicit Child(pid_t pid) : _pid(pid) {}
     Child(const Child&) = delete;
     ~Child() {
-        if (pid > 0 && kill(pid, SIGKILL) == 0)
-            waitpid(pid, nullptr, 0);
+        if (_pid > 0) {
+            kill(_pid, SIGKILL);
+            waitpid(_pid, nullptr, 0);
+        }
     }
 
-    pid_t pid;
+    pid_t pid() const { return _pid; }
+    // Without waiting.
+    bool hasEnded() {
+        if (waitpid(_pid, nullptr, WNOHANG) != _pid)
+            return false;
+        _pid = 0;
+        return true;
+    }
+    // The status that waitpid gives.
+    int awaitEnd() {
+        int status = 0;
+        waitpid(std::exchange(_pid, 0), &status, 0);
+        return status;
+    }
+
+private:
+    pid_t _pid;
 };
 
-// Whether the process, a child of this one, ends within the time. It is killed if not.
-bool endsWithin(pid_t pid, std::chrono::seconds time) {
-    for (const auto deadline = std::chrono::steady_clock::now() + time;
-         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(10ms))
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return true;
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return false;
+// Whether the condition comes to hold within 10 s.
+bool comesTrue(const std::function<bool()>& condition) {
+    for (const auto deadline = std::chrono::steady_clock::now() + 10s; !condition();
+         std::this_thread::sleep_for(10ms))
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+    return true;
 }
 
 class StartedProgram : public testing::TestWithParam<Case> {};
@@ -105,9 +124,9 @@ TEST_P(StartedProgram, EndsWithItsStarterAndLeavesNoFolder) {
     int word[2];
     ASSERT_EQ(pipe(report), 0);
     ASSERT_EQ(pipe(word), 0);
-    Child starter{fork()};
-    ASSERT_GE(starter.pid, 0);
-    if (starter.pid == 0)
+    Child starter(fork());
+    ASSERT_GE(starter.pid(), 0);
+    if (starter.pid() == 0)
         beStarter(GetParam(), report[1], word[0]);
 
     Started started{};
@@ -118,17 +137,16 @@ TEST_P(StartedProgram, EndsWithItsStarterAndLeavesNoFolder) {
     EXPECT_EQ(player.signIn("guest").ret(), 1) << "the server runs while its starter does";
 
     if (GetParam().end == End::Killed)
-        kill(starter.pid, SIGKILL);
+        kill(starter.pid(), SIGKILL);
     else
         ASSERT_EQ(write(word[1], "!", 1), 1);
-    int status = 0;
-    const pid_t ended = std::exchange(starter.pid, 0);
-    ASSERT_EQ(waitpid(ended, &status, 0), ended);
-    EXPECT_TRUE(WIFSIGNALED(status));
-    EXPECT_TRUE(endsWithin(started.server, 10s));
+    EXPECT_TRUE(WIFSIGNALED(starter.awaitEnd()));
+    Child server(started.server);
+    EXPECT_TRUE(comesTrue([&] { return server.hasEnded(); }));
 
+    // Another process's sweep may have taken the folder first, and be removing it.
     const TemporaryFolder next;
-    EXPECT_FALSE(std::filesystem::exists(started.folder));
+    EXPECT_TRUE(comesTrue([&] { return !std::filesystem::exists(started.folder); }));
     for (const int end : {report[0], report[1], word[0], word[1]})
         close(end);
 }
