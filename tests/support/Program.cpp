@@ -27,7 +27,8 @@ struct Launch {
     pid_t parent;
 };
 
-// The end of the pipe that is left open if the program could not be run: it gets the reason.
+// `failure` is the end of a pipe that running the program closes: when the program cannot be run, the reason
+// goes down it instead.
 [[noreturn]] void becomeProgram(const Launch& launch, int failure) {
     // The parent may have ended before the signal was set, and then it would never come.
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && getppid() == launch.parent &&
