@@ -54,11 +54,17 @@ function(add_fuzzer name source)
     set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS ${name})
 endfunction()
 
-# add_folder_benchmarks(name [EXCLUDE file...] LINK library...)
+# add_folder_benchmarks(name [EXCLUDE file...] LINK library...): the program, and a test that runs each of its
+# benchmarks once at its trial size (see benchmarks/TrialRun.h), so that a change which breaks one fails the tests.
+# Google Benchmark ends well after an error that a benchmark reports, so the test looks for the report. The tests
+# are long beside the others, and start first.
 function(add_folder_benchmarks name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCLUDE;LINK")
     folder_sources(sources EXCLUDE ${arg_EXCLUDE})
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${arg_LINK} benchmark::benchmark_main)
     add_dependencies(benchmarks ${name})
+    add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01 WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT DOUDIZHU_BENCHMARK_TRIAL=1
+        FAIL_REGULAR_EXPRESSION "ERROR OCCURRED" TIMEOUT 300 PROCESSORS 2 COST 1000 LABELS benchmarks)
 endfunction()

@@ -4,6 +4,8 @@
 #include "support/LobbyPeer.h"
 #include "support/WindowPlayer.h"
 
+#include "TrialRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,7 +22,8 @@ using Clock = std::chrono::steady_clock;
 // The chats come in bursts of the second argument, 50 ms apart: between small ones frames are drawn, and
 // a burst of all of them comes at once.
 constexpr auto kBurstInterval = 50ms;
-constexpr auto kQuietTime = 8s;
+const auto kQuietTime = sized<std::chrono::seconds>(8s, 0s);
+const int kChats = sized(20000, 400);
 constexpr auto kSampleInterval = 50ms;
 
 // Where the right-hand player's bubble lies: its dark plate, or the jade felt when there is none.
@@ -126,6 +129,6 @@ void chatFlood(benchmark::State& state) {
         game.finish(SIGTERM);
     }
 }
-BENCHMARK(chatFlood)->Args({20000, 200})->Args({20000, 20000})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(chatFlood)->Args({kChats, 200})->Args({kChats, kChats})->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

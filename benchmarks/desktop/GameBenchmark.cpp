@@ -6,9 +6,12 @@
 #include "support/TablePlayer.h"
 #include "support/VirtualScreen.h"
 
+#include "TrialRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -60,8 +63,10 @@ private:
         frame([&] { _player.press(button); });
     }
 
-    void wait(Clock::duration time) {
-        waitUntil([end = Clock::now() + time] { return Clock::now() >= end; });
+    // In the game's time, which each frame moves on by one frame's length however long it took.
+    void wait(Milliseconds time) {
+        for (auto frames = std::lround(time / kFrame); frames > 0; --frames)
+            frame([this] { _game.step(); });
     }
 
     void waitUntil(const std::function<bool()>& condition) {
@@ -76,17 +81,21 @@ private:
         engine::View::shared().pumpEvents();
         work();
         _frameTimes.push_back(Milliseconds(Clock::now() - start).count());
-        std::this_thread::sleep_until(start + kFrame);
+        // A trial run goes on at once: the game steps its clock by a frame all the same.
+        if (!isTrialRun())
+            std::this_thread::sleep_until(start + kFrame);
     }
 
     support::LobbyGame _game{{.drawEveryFrame = true, .mixSound = true}};
-    practice::PracticeServer _server{
-        {.dataDir = _game.dataDirectory(), .thinkTime = 300ms, .shuffleSeed = 3}};
+    practice::PracticeServer _server{{.dataDir = _game.dataDirectory(),
+                                      .thinkTime = sized<std::chrono::milliseconds>(300ms, 0ms),
+                                      .shuffleSeed = 3}};
     support::TablePlayer _player{_game};
     std::vector<double> _frameTimes;
 };
 
-// Aim: 99.9% of the frames in less than 22 ms. Games are played until one has had a bomb.
+// Aim: 99.9% of the frames in less than 22 ms. Games are played until one has had a bomb, or a trial run's
+// one.
 void framesOfWholeGames(benchmark::State& state) {
     // SDL keeps its connection to the X server until the process ends.
     static const support::VirtualScreen screen;
@@ -97,7 +106,7 @@ void framesOfWholeGames(benchmark::State& state) {
         Sitting sitting;
         do
             sitting.playGame();
-        while (!sitting.hasHeardBomb());
+        while (!sitting.hasHeardBomb() && !isTrialRun());
 
         std::vector<double> times = sitting.frameTimes();
         std::ranges::sort(times);

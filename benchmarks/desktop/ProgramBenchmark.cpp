@@ -3,6 +3,8 @@
 
 #include "support/WindowPlayer.h"
 
+#include "TrialRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -75,7 +77,7 @@ void windowUp(benchmark::State& state) {
     state.counters["bare_ms"] = {bareTotal * 1000, benchmark::Counter::kAvgIterations};
     state.counters["times_bare"] = total / bareTotal;
 }
-BENCHMARK(windowUp)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(windowUp)->UseManualTime()->Iterations(sized(15, 1))->Unit(benchmark::kMillisecond);
 
 // Aim: 1200 ms or less, of which 600 are transitions.
 void roomsShown(benchmark::State& state) {
@@ -83,7 +85,7 @@ void roomsShown(benchmark::State& state) {
     for (auto _ : state)
         state.SetIterationTime(desk.secondsUntil(GAME_PROGRAM, [&] { return desk.player.seesHall(); }));
 }
-BENCHMARK(roomsShown)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(roomsShown)->UseManualTime()->Iterations(sized(5, 1))->Unit(benchmark::kMillisecond);
 
 // Aim: 3% of a core or less, with the music playing.
 void idleHall(benchmark::State& state) {
@@ -98,7 +100,7 @@ void idleHall(benchmark::State& state) {
         std::this_thread::sleep_for(1s);
     state.counters["core_percent"] = 100 * (game.cpuSeconds() - cpuAtStart) / secondsSince(start);
 }
-BENCHMARK(idleHall)->Iterations(5)->Unit(benchmark::kSecond);
+BENCHMARK(idleHall)->Iterations(sized(5, 1))->Unit(benchmark::kSecond);
 
 // Aim: 150 MiB or less with Mesa's software OpenGL. This is the most ever resident from launch to a dealt
 // hand, and on to the chat panel, whose sheet is the largest picture.

@@ -10,6 +10,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 
+#include "TrialRun.h"
+
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
@@ -146,7 +148,7 @@ void updateAndSubmit(benchmark::State& state) {
         state.SetIterationTime(secondsFor([&] { renderer.draw(table.nextFrame(), {}); }));
     }
 }
-BENCHMARK(updateAndSubmit)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(updateAndSubmit)->UseManualTime()->Iterations(sized(200, 5))->Unit(benchmark::kMillisecond);
 
 // The two take turns, so that a busy machine slows both alike.
 void wholeFrameAgainstBareSdl(benchmark::State& state) {
@@ -177,7 +179,10 @@ void wholeFrameAgainstBareSdl(benchmark::State& state) {
     state.counters["bare_ms"] = {bareTotal * 1000, benchmark::Counter::kAvgIterations};
     state.counters["times_bare"] = ourTotal / bareTotal;
 }
-BENCHMARK(wholeFrameAgainstBareSdl)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(wholeFrameAgainstBareSdl)
+    ->UseManualTime()
+    ->Iterations(sized(200, 5))
+    ->Unit(benchmark::kMillisecond);
 
 // All that the loop does for a frame in which nothing changed. At 45 frames a second, 0.22 ms is 1% of a
 // core.

@@ -1,4 +1,5 @@
 #include "TimedPlays.h"
+#include "TrialRun.h"
 #include "practice_server/Accounts.h"
 #include "support/ServerProgram.h"
 #include "support/SocketPlayer.h"
@@ -16,15 +17,27 @@
 
 namespace {
 
-constexpr int kClientCount = 300;
+// A trial run has more clients than the new accounts that one address may bring at once.
+const int kClientCount = sized(300, 60);
+// What the server gives a new account.
+constexpr int kStartingCoins = 5000;
 // Enough for the pauses in which the accounts are flushed to the disk to be part of the figures.
-constexpr int kGamesEach = 40;
+const int kGamesEach = sized(40, 1);
 
-// 300 clients play at once against the real program, which takes no time to think.
+// Accounts for "<prefix> 0" and on, as if they had signed in before: one address may bring only so many new
+// ones at a time.
+void makeAccounts(const std::filesystem::path& folder, const std::string& prefix, int count) {
+    practice::Accounts accounts(folder, kStartingCoins);
+    for (int i = 0; i < count; ++i)
+        accounts.findOrCreate(prefix + " " + std::to_string(i));
+}
+
+// 300 clients with accounts of their own play at once against the real program, which takes no time to think.
 // Aims: 99% of the plays answered within 20 ms, and the server under 50 MiB.
 void crowd(benchmark::State& state) {
     const auto peoplePerTable = state.range(0);
     const TemporaryFolder folder;
+    makeAccounts(folder.path(), "client", kClientCount);
     const ServerProgram server({"--port", "0", "--think-ms", "0", "--data-dir", folder.path()});
 
     // A table is kept to its size by dealing before the next people arrive.
@@ -60,7 +73,9 @@ BENCHMARK(crowd)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-constexpr int kOpenFiles = 1024;
+// A trial run keeps the crowds above the room that the server has.
+const int kOpenFiles = sized(1024, 64);
+const int kOverTheRoom = sized(1100, 80);
 
 // False, and the benchmark skipped, when this process may not open that many files.
 bool mayOpen(benchmark::State& state, rlim_t files) {
@@ -107,23 +122,24 @@ void idleCrowd(benchmark::State& state) {
     server.finish(SIGTERM);
     log.get();
 }
-BENCHMARK(idleCrowd)->ArgName("idle")->Arg(0)->Arg(1100)->Iterations(50)->UseRealTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(idleCrowd)
+    ->ArgName("idle")
+    ->Arg(0)
+    ->Arg(kOverTheRoom)
+    ->Iterations(sized(50, 2))
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // One machine tries to hold 1,100 signed-in connections under the usual limit of 1,024 open files, with
 // identities that it has signed in with before, while newcomers from another address sign in one after the
 // other and stay. Aims: every newcomer let in, as quickly as with no crowd, and the crowd never holding more
 // than the server's room.
 void signedInCrowd(benchmark::State& state) {
-    constexpr int kCrowd = 1100;
+    const int kCrowd = kOverTheRoom;
     if (!mayOpen(state, 2 * kCrowd))
         return;
     const TemporaryFolder folder;
-    {
-        practice::Accounts accounts(folder.path(), 5000);
-        for (int i = 0; i < kCrowd; ++i)
-            accounts.findOrCreate("crowd " + std::to_string(i));
-    }
+    makeAccounts(folder.path(), "crowd", kCrowd);
     ServerProgram server({"--port", "0", "--data-dir", folder.path()}, kOpenFiles);
     auto log = std::async(std::launch::async, [&] { return server.readAll(); });
     std::list<SocketPlayer> crowd;
@@ -162,6 +178,6 @@ void signedInCrowd(benchmark::State& state) {
     server.finish(SIGTERM);
     log.get();
 }
-BENCHMARK(signedInCrowd)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(signedInCrowd)->Iterations(sized(20, 2))->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

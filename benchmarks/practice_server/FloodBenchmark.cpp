@@ -1,4 +1,5 @@
 #include "TimedPlays.h"
+#include "TrialRun.h"
 #include "support/ServerProgram.h"
 #include "support/SocketPlayer.h"
 #include "support/TemporaryFolder.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int kGames = 20;
+const int kGames = sized(20, 1);
 constexpr int kChatsInABatch = 100;
 
 // A person plays against the real program, with a computer and a player who plays too and, with argument 1,

@@ -4,6 +4,8 @@
 #include "server/ZQServerProxy.h"
 #include "support/ScriptedPeer.h"
 
+#include "TrialRun.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -65,6 +67,6 @@ void RequestRoundTrip(benchmark::State& state) {
     state.counters["most_frames"] = mostFrames;
     engine::Director::shared().reset();
 }
-BENCHMARK(RequestRoundTrip)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RequestRoundTrip)->Iterations(sized(50, 3))->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,14 +1,121 @@
 #include "support/Program.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <ctime>
+#include <deque>
 #include <fstream>
+#include <functional>
+#include <future>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <utility>
+
+namespace {
+
+// What a child needs, all made before the fork: in a process of many threads, the child may only make calls
+// that are safe in a signal handler until it runs the program.
+struct Launch {
+    const char* path;
+    char* const* argv;
+    int output;
+    pid_t parent;
+};
+
+// `failure` is the end of a pipe that running the program closes: when the program cannot be run, the reason
+// goes down it instead.
+[[noreturn]] void becomeProgram(const Launch& launch, int failure) {
+    // The parent may have ended before the signal was set, and then it would never come.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && getppid() == launch.parent &&
+        dup2(launch.output, STDOUT_FILENO) >= 0 && dup2(launch.output, STDERR_FILENO) >= 0)
+        execve(launch.path, launch.argv, environ);
+    const int error = errno;
+    [[maybe_unused]] const auto written = write(failure, &error, sizeof error);
+    _exit(127);
+}
+
+pid_t forkProgram(const Launch& launch) {
+    int failure[2];
+    if (pipe2(failure, O_CLOEXEC) != 0)
+        throw std::system_error(errno, std::generic_category(), "pipe");
+    const pid_t pid = fork();
+    if (pid == 0)
+        becomeProgram(launch, failure[1]);
+    const int forkError = errno;
+    close(failure[1]);
+    int error = 0;
+    ssize_t got = 0;
+    while (pid > 0 && (got = read(failure[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    const bool failed = got == sizeof error;
+    close(failure[0]);
+    if (pid < 0)
+        throw std::system_error(forkError, std::generic_category(), "fork");
+    if (failed) {
+        waitpid(pid, nullptr, 0);
+        throw std::system_error(error, std::generic_category(), launch.path);
+    }
+    return pid;
+}
+
+// A child gets its parent-death signal when the thread that forked it ends, not only the process. So every
+// child is forked on this one thread, which lasts as long as the process does.
+class Forker {
+public:
+    static pid_t run(const Launch& launch) {
+        std::packaged_task<pid_t()> task([&] { return forkProgram(launch); });
+        auto pid = task.get_future();
+        ofThisProcess().add(std::move(task));
+        return pid.get();
+    }
+
+private:
+    Forker() {
+        std::thread([this] { work(); }).detach();
+    }
+
+    // The child of a fork has none of its parent's threads, and makes a forker of its own.
+    static Forker& ofThisProcess() {
+        static std::mutex guard;
+        static Forker* forker = nullptr;
+        static pid_t owner = 0;
+        const std::scoped_lock lock(guard);
+        if (owner != getpid()) {
+            // Never deleted: its thread may still wait on it while the process ends.
+            forker = new Forker;
+            owner = getpid();
+        }
+        return *forker;
+    }
+
+    void add(std::packaged_task<pid_t()> task) {
+        const std::scoped_lock lock(_mutex);
+        _tasks.push_back(std::move(task));
+        _added.notify_one();
+    }
+
+    [[noreturn]] void work() {
+        for (;;) {
+            std::unique_lock lock(_mutex);
+            _added.wait(lock, [this] { return !_tasks.empty(); });
+            auto task = std::move(_tasks.front());
+            _tasks.pop_front();
+            lock.unlock();
+            task();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _added;
+    std::deque<std::packaged_task<pid_t()>> _tasks;
+};
+
+} // namespace
 
 Program::Program(const std::string& path, std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), path);
@@ -20,18 +127,14 @@ Program::Program(const std::string& path, std::vector<std::string> arguments) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
         throw std::system_error(errno, std::generic_category(), "pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    for (const int stream : {STDOUT_FILENO, STDERR_FILENO})
-        posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
-    const int error = posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    if (error) {
+    try {
+        _pid = Forker::run({.path = argv[0], .argv = argv.data(), .output = ends[1], .parent = getpid()});
+    } catch (...) {
         close(ends[0]);
-        throw std::system_error(error, std::generic_category(), arguments[0]);
+        close(ends[1]);
+        throw;
     }
-
+    close(ends[1]);
     _output = fdopen(ends[0], "r");
 }
 

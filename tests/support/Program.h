@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-// A run of another program, killed at the latest when this object goes.
+// A run of another program, killed at the latest when this object goes, or when the process that started it
+// ends in any way.
 class Program {
 public:
     Program(const std::string& path, std::vector<std::string> arguments);
@@ -23,6 +24,7 @@ public:
     // Of all its threads, so far.
     double cpuSeconds() const;
 
+    pid_t pid() const { return _pid; }
     // Sends the signal, unless it is 0, and waits for the end. Returns the exit code, or -1 for a kill.
     int finish(int signal = 0);
 
