@@ -1,3 +1,4 @@
+#include "TrialRun.h"
 #include "support/ServerProgram.h"
 #include "support/SocketPlayer.h"
 #include "support/TemporaryFolder.h"
@@ -24,7 +25,7 @@ uintmax_t bytesIn(const std::filesystem::path& folder) {
 // One connection signs in with 20,000 new identities, one after the other, against the real program. Aims: a
 // burst of accounts, then no more, and a data folder that hardly grows.
 void accountFlood(benchmark::State& state) {
-    constexpr int kIdentities = 20'000;
+    const int kIdentities = sized(20'000, 200);
     const TemporaryFolder folder;
     ServerProgram server({"--port", "0", "--data-dir", folder.path()});
     auto log = std::async(std::launch::async, [&] { return server.readAll(); });
@@ -48,7 +49,8 @@ BENCHMARK(accountFlood)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisec
 // something that is no packet. Aims: a few log lines a second, and a count of the rest.
 void logFlood(benchmark::State& state) {
     constexpr int kThreads = 8;
-    constexpr auto kFlood = std::chrono::seconds(5);
+    const auto kFlood =
+        sized<std::chrono::milliseconds>(std::chrono::seconds(5), std::chrono::milliseconds(200));
     const TemporaryFolder folder;
     ServerProgram server({"--port", "0", "--data-dir", folder.path()});
     auto log = std::async(std::launch::async, [&] { return server.readAll(); });
