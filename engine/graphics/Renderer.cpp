@@ -161,7 +161,7 @@ std::vector<Renderer::Prepared> Renderer::prepare(std::span<const Quad> quads, i
                 texture = uploaded.fitted.get();
             } else {
                 uploaded.drawnAtLarge = true;
-                texture = reduced(upload(*quad.texture), halvingsFor(quad));
+                texture = reduced(uploaded, halvingsFor(quad));
             }
             if (!texture)
                 continue;
