@@ -102,23 +102,41 @@ void idleHall(benchmark::State& state) {
 }
 BENCHMARK(idleHall)->Iterations(sized(5, 1))->Unit(benchmark::kSecond);
 
-// Aim: 150 MiB or less with Mesa's software OpenGL. This is the most ever resident from launch to a dealt
-// hand, and on to the chat panel, whose sheet is the largest picture.
+// Aim, at a dealt online table: resident memory 1.43 times the bare window's or less, and the most ever
+// resident from launch 1.52 times or less, with Mesa's software OpenGL. The chat panel, whose pictures are
+// the largest, is then opened for a further figure. The bare window is measured in the same run, on the same
+// screen, once it has drawn and settled.
 void memoryAtTheTable(benchmark::State& state) {
     const Desk desk;
     for (auto _ : state) {
         Program game = desk.screen.start(GAME_PROGRAM);
         desk.awaitHall();
         require(desk.player.enterFirstRoom() && desk.player.getReadyAndBeDealt());
-        state.counters["dealt_MiB"] = game.peakMemoryMiB();
+        std::this_thread::sleep_for(1s);
+        const double dealt = game.residentMemoryMiB();
+        const double dealtPeak = game.peakMemoryMiB();
         require(desk.player.openChat());
         std::this_thread::sleep_for(1s);
-        state.counters["chat_MiB"] = game.peakMemoryMiB();
+        const double chat = game.residentMemoryMiB();
+        const double chatPeak = game.peakMemoryMiB();
         desk.close(game);
 
         const Program bare = desk.screen.start(BARE_WINDOW_PROGRAM);
         require(VirtualScreen::waitUntil([&] { return !desk.screen.isEmpty(); }));
-        state.counters["bare_MiB"] = bare.peakMemoryMiB();
+        std::this_thread::sleep_for(1s);
+        const double bareResident = bare.residentMemoryMiB();
+        const double barePeak = bare.peakMemoryMiB();
+
+        state.counters["dealt_MiB"] = dealt;
+        state.counters["dealt_peak_MiB"] = dealtPeak;
+        state.counters["chat_MiB"] = chat;
+        state.counters["chat_peak_MiB"] = chatPeak;
+        state.counters["bare_MiB"] = bareResident;
+        state.counters["bare_peak_MiB"] = barePeak;
+        state.counters["dealt_times_bare"] = dealt / bareResident;
+        state.counters["dealt_peak_times_bare"] = dealtPeak / bareResident;
+        state.counters["chat_times_bare"] = chat / bareResident;
+        state.counters["chat_peak_times_bare"] = chatPeak / bareResident;
     }
 }
 BENCHMARK(memoryAtTheTable)->Iterations(1)->Unit(benchmark::kSecond);

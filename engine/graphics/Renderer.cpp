@@ -5,19 +5,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
 struct Texture::Upload {
     ~Upload() {
-        if (renderer.expired())
-            for (auto& level : levels)
-                std::ignore = level.release(); // It went with the renderer.
+        if (!renderer.expired())
+            return;
+        // They went with the renderer.
+        for (auto& level : levels)
+            std::ignore = level.release();
+        std::ignore = fitted.release();
     }
 
     std::weak_ptr<SDL_Renderer> renderer;
-    // The picture, then as many copies, each half the size of the one before, as have been needed.
+    // The picture, then as many copies, each half the size of the one before, as have been needed. The
+    // picture itself is left out while only its fitted copy is drawn.
     std::vector<Owned<SDL_Texture, SDL_DestroyTexture>> levels;
+    // A copy at the size at which it fills the screen, for a backdrop larger than that.
+    Owned<SDL_Texture, SDL_DestroyTexture> fitted;
+    PixelSize fittedSize;
+    // Drawn otherwise than fitted, so that the picture itself is kept.
+    bool drawnAtLarge = false;
     bool opaque = false;
 };
 
@@ -56,6 +66,28 @@ std::size_t halvingsFor(const Quad& quad) {
     return halvings;
 }
 
+// A picture drawn whole and upright, from pixel to pixel, at less than its size but no less than half, and
+// across the whole target: a backdrop. Drawing it is the same as drawing a copy of it that has been drawn
+// so into a texture of that size, and that copy is smaller.
+std::optional<PixelSize> fittedSize(const Quad& quad, int targetWidth) {
+    const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
+    const auto whole = [](Point point) {
+        return point.x == std::floor(point.x) && point.y == std::floor(point.y);
+    };
+    const bool upright = topLeft.y == topRight.y && bottomLeft.y == bottomRight.y &&
+                         topLeft.x == bottomLeft.x && topRight.x == bottomRight.x && topRight.x > topLeft.x &&
+                         bottomLeft.y > topLeft.y;
+    if (!quad.texture || quad.texture->recording() || quad.source != Rect{{0, 0}, {1, 1}} || !upright ||
+        !whole(topLeft) || !whole(bottomRight) || halvingsFor(quad) != 0)
+        return std::nullopt;
+    const PixelSize size{static_cast<int>(topRight.x - topLeft.x),
+                         static_cast<int>(bottomLeft.y - topLeft.y)};
+    const PixelSize pixels = quad.texture->pixelSize();
+    if (size.width + 1 < targetWidth || size.width >= pixels.width || size.height >= pixels.height)
+        return std::nullopt;
+    return size;
+}
+
 SDL_Renderer* createOpenGlRenderer(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     for (int driver = 0; driver < SDL_GetNumRenderDrivers(); ++driver) {
@@ -79,7 +111,7 @@ PixelSize Renderer::outputSize() const {
 }
 
 void Renderer::draw(const Canvas& canvas, Point corner) {
-    draw(canvas.quads(), corner);
+    draw(canvas.quads(), canvas.pixelSize().width, corner);
 }
 
 bool Renderer::drawWithoutWaiting(const Canvas& canvas, Point corner) {
@@ -95,12 +127,12 @@ bool Renderer::drawWithoutWaiting(const Canvas& canvas, Point corner) {
     }
     std::vector<Quad> ready;
     std::ranges::remove_copy_if(canvas.quads(), std::back_inserter(ready), isLate);
-    draw(ready, corner);
+    draw(ready, canvas.pixelSize().width, corner);
     return false;
 }
 
-void Renderer::draw(std::span<const Quad> quads, Point corner) {
-    const auto prepared = prepare(quads);
+void Renderer::draw(std::span<const Quad> quads, int width, Point corner) {
+    const auto prepared = prepare(quads, width);
     clear(nullptr, colors::kBlack);
     submit(prepared, corner);
 }
@@ -116,15 +148,21 @@ Image Renderer::readPixels() {
 }
 
 // Comes before any drawing, because making a texture may itself draw into another target.
-std::vector<Renderer::Prepared> Renderer::prepare(std::span<const Quad> quads) {
+std::vector<Renderer::Prepared> Renderer::prepare(std::span<const Quad> quads, int width) {
     std::vector<Prepared> prepared;
     prepared.reserve(quads.size());
     for (const Quad& quad : quads) {
         SDL_Texture* texture = nullptr;
         bool opaque = quad.color.a == 255 && quad.blend == Blend{};
         if (quad.texture) {
-            Texture::Upload& uploaded = upload(*quad.texture);
-            texture = reduced(uploaded, halvingsFor(quad));
+            const auto fitted = fittedSize(quad, width);
+            Texture::Upload& uploaded = fitted ? fit(*quad.texture, *fitted) : upload(*quad.texture);
+            if (fitted && uploaded.fitted) {
+                texture = uploaded.fitted.get();
+            } else {
+                uploaded.drawnAtLarge = true;
+                texture = reduced(uploaded, halvingsFor(quad));
+            }
             if (!texture)
                 continue;
             opaque = opaque && uploaded.opaque;
@@ -146,15 +184,17 @@ bool Renderer::uploadIfDecoded(const Texture& texture) {
 }
 
 Texture::Upload& Renderer::upload(const Texture& texture) {
-    if (texture.isUploaded())
-        return *texture.upload_;
-    texture.upload_ = std::make_shared<Texture::Upload>();
+    if (!texture.isUploaded()) {
+        texture.upload_ = std::make_shared<Texture::Upload>();
+        texture.upload_->renderer = renderer_;
+    }
     Texture::Upload& upload = *texture.upload_;
-    upload.renderer = renderer_;
+    if (!upload.levels.empty())
+        return upload;
 
     TexturePointer pixels;
     if (const Canvas* recording = texture.recording()) {
-        const auto quads = prepare(recording->quads());
+        const auto quads = prepare(recording->quads(), recording->pixelSize().width);
         pixels = newTexture(recording->pixelSize(), SDL_TEXTUREACCESS_TARGET);
         if (pixels) {
             clear(pixels.get(), recording->background());
@@ -169,6 +209,27 @@ Texture::Upload& Renderer::upload(const Texture& texture) {
     }
     upload.levels.push_back(std::move(pixels));
     return upload;
+}
+
+// The copy is made from the picture itself, which is then let go unless it is also drawn otherwise.
+Texture::Upload& Renderer::fit(const Texture& texture, PixelSize size) {
+    if (texture.isUploaded() && texture.upload_->fitted && texture.upload_->fittedSize == size)
+        return *texture.upload_;
+    Texture::Upload& uploaded = upload(texture);
+    uploaded.fitted.reset();
+    SDL_Texture* whole = uploaded.levels.front().get();
+    if (!whole)
+        return uploaded;
+    if (TexturePointer copy = newTexture(size, SDL_TEXTUREACCESS_TARGET)) {
+        SDL_SetRenderTarget(renderer_.get(), copy.get());
+        SDL_SetTextureBlendMode(whole, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_.get(), whole, nullptr, nullptr);
+        uploaded.fitted = std::move(copy);
+        uploaded.fittedSize = size;
+        if (!uploaded.drawnAtLarge)
+            uploaded.levels.clear();
+    }
+    return uploaded;
 }
 
 SDL_Texture* Renderer::reduced(Texture::Upload& upload, std::size_t halvings) {

@@ -37,9 +37,13 @@ private:
         SDL_BlendMode blendMode;
     };
 
-    void draw(std::span<const Quad> quads, Point corner);
-    std::vector<Prepared> prepare(std::span<const Quad> quads);
+    // Onto a target this many pixels wide.
+    void draw(std::span<const Quad> quads, int width, Point corner);
+    std::vector<Prepared> prepare(std::span<const Quad> quads, int width);
+    // Has the picture itself uploaded.
     Texture::Upload& upload(const Texture& texture);
+    // Has a copy of the picture at this size uploaded.
+    Texture::Upload& fit(const Texture& texture, PixelSize size);
     SDL_Texture* reduced(Texture::Upload& upload, std::size_t halvings);
     TexturePointer newTexture(PixelSize size, SDL_TextureAccess access);
     void clear(SDL_Texture* target, Color color);

@@ -53,7 +53,21 @@ Texture::Texture(PixelSize pixels, float density, std::function<Image()> makeIma
 Texture::Texture(const Canvas& canvas)
     : pixels_(canvas.pixelSize()), density_(canvas.density()), recording_(std::make_unique<Canvas>(canvas)) {}
 
-Texture::~Texture() = default;
+// A texture that goes while its picture is being decoded leaves the decoding here, rather than wait for it on
+// the engine's thread. The decoding holds nothing of the texture's. Each texture that goes forgets those
+// that have ended, and the pixels that they made.
+void Texture::abandon(std::unique_ptr<Decoding> decoding) {
+    static auto& abandoned = *new std::vector<std::unique_ptr<Decoding>>;
+    std::erase_if(abandoned, [](const auto& earlier) {
+        return earlier->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (decoding && decoding->wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        abandoned.push_back(std::move(decoding));
+}
+
+Texture::~Texture() {
+    abandon(std::move(decoding_));
+}
 
 bool Texture::isReadyBy(std::chrono::steady_clock::time_point deadline) const {
     if (name_.empty() || pixels_.width * pixels_.height < kManyPixels)

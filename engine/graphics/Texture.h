@@ -48,6 +48,7 @@ private:
     // a thread of its own.
     bool isReadyBy(std::chrono::steady_clock::time_point deadline) const;
     Image takeImage() const;
+    static void abandon(std::unique_ptr<Decoding> decoding);
 
     PixelSize pixels_;
     float density_;

@@ -85,6 +85,7 @@ bool View::drawFrame() {
     if (!window_)
         return false;
     Canvas canvas = record();
+    releaseHiddenPictures(canvas);
     const bool changed = !shown_ || *shown_ != canvas;
     if (changed) {
         const bool whole = window_->renderer().drawWithoutWaiting(canvas, viewport().origin);
@@ -107,17 +108,51 @@ void View::invalidate() {
     shown_.reset();
 }
 
+namespace {
+
+bool holds(const std::vector<Weak<Texture>>& pictures, const Texture* picture) {
+    return std::ranges::any_of(pictures, [&](const Weak<Texture>& held) { return held.get() == picture; });
+}
+
+} // namespace
+
 void View::prepare(Texture* picture) {
-    if (picture && !picture->isUploaded() &&
-        std::ranges::none_of(toPrepare_,
-                             [&](const Weak<Texture>& wanted) { return wanted.get() == picture; }))
+    if (!picture)
+        return;
+    std::erase_if(toRelease_, [&](const Weak<Texture>& held) { return held.get() == picture; });
+    if (!picture->isUploaded() && !holds(toPrepare_, picture))
         toPrepare_.emplace_back(picture);
 }
 
+bool View::isPrepared(const Texture& picture) const {
+    return !window_ || picture.isUploaded();
+}
+
+void View::releaseWhenHidden(Texture* picture) {
+    if (picture && !holds(toRelease_, picture))
+        toRelease_.emplace_back(picture);
+}
+
+void View::releaseHiddenPictures(const Canvas& shown) {
+    std::erase_if(toRelease_, [&](const Weak<Texture>& picture) {
+        if (picture && std::ranges::any_of(shown.quads(),
+                                           [&](const Quad& quad) { return quad.texture == picture.get(); }))
+            return false;
+        if (picture)
+            picture->unload();
+        return true;
+    });
+}
+
+// Every waiting picture is decoded at once, each on a thread of its own; the first that is ready is uploaded.
 void View::prepareNextPicture() {
-    std::erase_if(toPrepare_, [](const Weak<Texture>& picture) { return !picture; });
-    if (!toPrepare_.empty() && window_->renderer().uploadIfDecoded(*toPrepare_.front()))
-        toPrepare_.erase(toPrepare_.begin());
+    std::erase_if(toPrepare_, [](const Weak<Texture>& picture) { return !picture || picture->isUploaded(); });
+    for (auto picture = toPrepare_.begin(); picture != toPrepare_.end(); ++picture) {
+        if (window_->renderer().uploadIfDecoded(**picture)) {
+            toPrepare_.erase(picture);
+            return;
+        }
+    }
 }
 
 Image View::capture() {

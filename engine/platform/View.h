@@ -65,6 +65,11 @@ public:
     // during a change of scene, so that the frame that first shows it takes no longer than another. For
     // large pictures that come on screen at a touch. The caller keeps the picture; one let go is forgotten.
     void prepare(Texture* picture);
+    // Whether the picture can be drawn without waiting for it: it is uploaded, or no window is open.
+    bool isPrepared(const Texture& picture) const;
+    // Frees the picture's pixels after the first frame that does not show it, unless it is prepared again
+    // before. For large pictures that are seldom on the screen, such as those of a panel that has closed.
+    void releaseWhenHidden(Texture* picture);
     // Draws the scene and reads the whole frame back. The window must be open.
     Image capture();
     // Draws the scene and its message box into a canvas the size of the frame, without showing it. Needs no
@@ -77,6 +82,7 @@ private:
 
     void readFrameSize();
     void prepareNextPicture();
+    void releaseHiddenPictures(const Canvas& shown);
 
     Size designSize_{800, 480};
     Size frameSize_{1280, 768};
@@ -85,6 +91,7 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<Canvas> shown_;
     std::vector<Weak<Texture>> toPrepare_;
+    std::vector<Weak<Texture>> toRelease_;
 };
 
 } // namespace engine

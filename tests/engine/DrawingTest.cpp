@@ -232,3 +232,30 @@ TEST_F(DrawingTest, AMessageBoxFromAnyThreadCoversTheGameUntilDismissed) {
     expectColors({{{10, 10}, kWhite}});
     EXPECT_FALSE(dismissMessageBox());
 }
+
+// A backdrop larger than the screen is drawn from a copy at the size that it is shown, which must look the
+// same as the picture itself drawn there. A design area a little wider makes the same picture no backdrop.
+TEST_F(DrawingTest, ABackdropLargerThanTheScreenLooksAsThePictureItself) {
+    constexpr Size kPoints{800, 480};
+    constexpr PixelSize kScreen{1280, 768};
+    writePicture("backdrop.png", kPoints, [](int x, int y) {
+        const auto noise = static_cast<std::uint8_t>((x * 7919 + y * 104729 + x * y * 31) % 251);
+        return Color{noise, static_cast<std::uint8_t>(noise * 3), static_cast<std::uint8_t>(255 - noise)};
+    });
+    stage.show(create<Sprite>("backdrop.png"), {.anchor = anchor::kBottomLeft});
+    const auto drawnAtWidth = [&](int width) {
+        View::shared().setDesignSize({kPoints.width * width / kScreen.width, kPoints.height});
+        stage.resizeWindow(width, kScreen.height);
+        TextureCache::shared().reloadAll();
+        return stage.screenshot();
+    };
+
+    const Image wider = drawnAtWidth(kScreen.width + 2);
+    const Image fitted = drawnAtWidth(kScreen.width);
+    View::shared().setDesignSize(kPoints);
+    int differing = 0;
+    for (int y = 0; y < kScreen.height; ++y)
+        for (int x = 0; x < kScreen.width; ++x)
+            differing += fitted.at(x, y) != wider.at(x, y);
+    EXPECT_EQ(differing, 0);
+}

@@ -8,6 +8,8 @@
 #include "room/chat/commonLayer.h"
 #include "room/chat/expressionLayer.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -16,16 +18,9 @@ constexpr std::string_view kBackground = "room_chat_bg2.png";
 constexpr std::string_view kFirstExpression = "expression1.png";
 constexpr Point kFirstTabAt{81, 42};
 constexpr int kTabSpacing = 150;
+constexpr std::string_view kAwaitPictures = "await pictures";
 
 } // namespace
-
-Array<Texture> RoomChat::preparePictures() {
-    Array<Texture> pictures{TextureCache::shared().texture(kBackground),
-                            spriteFrame(kFirstExpression)->texture()};
-    for (Texture* picture : pictures)
-        View::shared().prepare(picture);
-    return pictures;
-}
 
 RoomChat::RoomChat() {
     initLayer();
@@ -37,6 +32,7 @@ void RoomChat::initLayer() {
     touchBlocker = ZQTouchBlocker::create();
     setAnchor(anchor::kBottomLeft);
     background = add<Sprite>({.anchor = anchor::kBottomLeft}, kBackground);
+    largePictures = {background->texture(), spriteFrame(kFirstExpression)->texture()};
 
     tabMenu = add<Menu>({.at = {0, 0}});
     for (const int tab : {ExpressionTab, PhraseTab, HistoryTab}) {
@@ -85,13 +81,33 @@ bool RoomChat::onTouchBegan(const Touch& touch) {
     return false;
 }
 
+bool RoomChat::picturesArePrepared() const {
+    return std::ranges::all_of(largePictures,
+                               [](Texture* picture) { return View::shared().isPrepared(*picture); });
+}
+
+// Until its pictures are ready, the panel is open but not seen, which is a few frames at its first opening.
+// Meanwhile it takes the touches and the back key as when it is seen.
 void RoomChat::onEnterStage() {
     Layer::onEnterStage();
     ZQKeypadDispatcher::shared()->pushDelegate(this);
     touchBlocker->startBlock();
+    for (Texture* picture : largePictures)
+        View::shared().prepare(picture);
+    if (picturesArePrepared())
+        return;
+    setVisible(false);
+    schedule(kAwaitPictures, 0, [this] {
+        if (!picturesArePrepared())
+            return;
+        setVisible(true);
+        unschedule(kAwaitPictures);
+    });
 }
 
 void RoomChat::onLeaveStage() {
+    for (Texture* picture : largePictures)
+        View::shared().releaseWhenHidden(picture);
     ZQKeypadDispatcher::shared()->popDelegate(this);
     touchBlocker->stopBlock();
     Layer::onLeaveStage();

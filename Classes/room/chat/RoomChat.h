@@ -16,11 +16,8 @@ public:
     class commonLayer;
     class commandcell;
 
+    // The expressions' sheet must have been added.
     static RoomChat* create() { return engine::create<RoomChat>(); }
-    // Has the panel's large pictures made ready in the frames before its first opening, which would otherwise
-    // be slowed by them, and returns them for the caller to keep. The expressions' sheet must have been
-    // added.
-    static engine::Array<engine::Texture> preparePictures();
     RoomChat();
     ~RoomChat() override;
 
@@ -46,6 +43,11 @@ private:
 
     void chooseExpression(const std::string& name, unsigned frames);
     void chooseText(const std::string& text);
+    bool picturesArePrepared() const;
+
+    // The background and the expressions' sheet are large, and the panel is seldom open: their pixels are
+    // decoded off the engine's thread as it opens, and freed once nothing shows them.
+    engine::Array<engine::Texture> largePictures;
 
     Page* page = nullptr;
     std::vector<engine::MenuItem*> tabButtons;

@@ -7,7 +7,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "room/Requests.h"
-#include "room/chat/RoomChat.h"
 #include "room/items/RoomPlayerHUD.h"
 #include "room/layers/BaseLayer.h"
 #include "room/online/ThreeRoomLogic.h"
@@ -119,7 +118,6 @@ RoomScene::msgLayer::~msgLayer() {
 
 void RoomScene::msgLayer::initNodes() {
     SpriteFrameCache::shared().addSheet(kExpressionSheet, kExpressionPicture);
-    panelPictures = RoomChat::preparePictures();
     ZQProtoDispatcher::shared()->addDelegate(this, MsgType::CSChat);
 }
 

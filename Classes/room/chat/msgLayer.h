@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/graphics/Texture.h"
 #include "room/RoomScene.h"
 #include "room/chat/msgDelegate.h"
 #include "room/rules/Seats.h"
@@ -35,6 +34,4 @@ private:
     void setChatButtonEnabled(bool enabled);
 
     RoomScene* scene;
-    // The chat panel's pictures, made ready before its first opening and kept while the table lives.
-    engine::Array<engine::Texture> panelPictures;
 };

@@ -1,5 +1,6 @@
 #include "ScriptedTable.h"
 #include "engine/scene/Director.h"
+#include "framework/ZQSceneManager.h"
 #include "room/chat/msgLayer.h"
 #include "room/layers/BaseLayer.h"
 
@@ -236,22 +237,75 @@ TEST_F(ChatTest, PhrasesThatComeAfterTheTableIsGoneServeTheNextOne) {
     EXPECT_EQ(sent<CMessageTalk>().size(), 1U);
 }
 
-// The panel's pictures are large. They are decoded and uploaded while the table waits, rather than in the
-// frame that first opens the panel.
+// The panel's background and the expressions' sheet are large, and seldom shown. They are held only while
+// something shows them, and decoded off the engine's thread as the panel opens, which it then does once they
+// are ready: never without them.
 class DrawnChat : public ScriptedTable, public testing::Test {
 protected:
     DrawnChat() : ScriptedTable({.drawEveryFrame = true}) {}
+
+    static const Texture& background() { return *TextureCache::shared().texture("room_chat_bg2.png"); }
+    static const Texture& expressions() { return *spriteFrame("expression1.png")->texture(); }
+    static bool holdsAny() { return background().isUploaded() || expressions().isUploaded(); }
+
+    bool awaitPanel() {
+        return stage.waitUntil(
+            [this] {
+                const bool seen = stage.findPicture("room_chat_bg2.png");
+                EXPECT_TRUE(!seen || (background().isUploaded() && expressions().isUploaded()));
+                return seen && stage.findPicture("expression1.png");
+            },
+            std::chrono::seconds(10));
+    }
 };
 
-TEST_F(DrawnChat, ThePanelsPicturesAreReadyBeforeItFirstOpens) {
+TEST_F(DrawnChat, ThePanelsPicturesAreHeldOnlyWhileItIsOpen) {
     open();
-    const Texture* background = TextureCache::shared().texture("room_chat_bg2.png");
-    const Texture* expressions = spriteFrame("expression1.png")->texture();
-    EXPECT_TRUE(stage.waitUntil([&] { return background->isUploaded() && expressions->isUploaded(); },
-                                std::chrono::seconds(10)));
+    stage.advance(1);
+    EXPECT_FALSE(holdsAny());
+
+    for (int opening = 0; opening < 2; ++opening) {
+        player.press(support::buttons::kChat);
+        ASSERT_TRUE(awaitPanel());
+        stage.pressBack();
+        EXPECT_FALSE(stage.findPicture("room_chat_bg2.png"));
+        stage.step();
+        EXPECT_FALSE(holdsAny());
+    }
+}
+
+TEST_F(DrawnChat, AnExpressionKeepsTheSheetUntilItsDisplayEnds) {
+    open();
+    player.press(support::buttons::kChat);
+    ASSERT_TRUE(awaitPanel());
+    stage.tap(stage.findPicture("expression7.png"));
+    stage.step();
+    EXPECT_FALSE(background().isUploaded());
+    EXPECT_TRUE(expressions().isUploaded());
+
+    stage.advance(3);
+    stage.step();
+    EXPECT_FALSE(holdsAny());
+}
+
+// The pictures are still being decoded when every texture is reloaded, as on coming back from the
+// background, and when the table goes.
+TEST_F(DrawnChat, APanelOpenedWhileItsPicturesAreDecodedComesWholeThroughAReloadAndMayGoAtOnce) {
+    open();
+    player.press(support::buttons::kChat);
+    TextureCache::shared().reloadAll();
+    ASSERT_TRUE(awaitPanel());
+    stage.pressBack();
+    stage.step();
 
     player.press(support::buttons::kChat);
-    EXPECT_TRUE(stage.findPicture("room_chat_bg2.png") && stage.findPicture("expression1.png"));
+    const Weak<Texture> sheet(spriteFrame("expression1.png")->texture());
+    ZQSceneManager::shared()->popSceneWithContext(nullptr);
+    ASSERT_TRUE(waitForLobby());
+    TextureCache::shared().removeUnused();
+    EXPECT_FALSE(sheet);
+    // The decoding ends after its texture, under the sanitizers' eyes.
+    stage.waitUntil([] { return false; }, std::chrono::milliseconds(500));
 }
 
 } // namespace
