@@ -13,6 +13,7 @@
 #include <future>
 #include <list>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -211,6 +212,167 @@ BENCHMARK(crowdAroundASchool)
     ->ArgNames({"open_files", "school", "crowd_addresses"})
     ->Args({128, 6, 3})
     ->Args({1024, 30, 40})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+using Clock = std::chrono::steady_clock;
+
+// A player of a crowd that stays at its table and in its games: he says ready as soon as a game has ended,
+// and takes `pace` over each of his moves.
+struct ParkedPlayer {
+    std::unique_ptr<SocketPlayer> player;
+    std::string identity;
+    std::vector<std::chrono::duration<double>> games;
+    // When the server ended his connection, whether he was in a game, and the coins that his panel showed.
+    std::optional<Clock::time_point> closedAt;
+    bool closedInGame = false;
+    int shownCoins = 0;
+    // A connection of the crowd's that the server let in once he had been closed.
+    bool cameBack = false;
+
+    void play(uint16_t port, std::chrono::milliseconds pace, const std::atomic<bool>& isStopping,
+              std::atomic<int>& dealt) {
+        SocketPlayer& own = *player;
+        try {
+            for (bool isFirst = true; !own.table.sentAway; isFirst = false) {
+                own.ready();
+                own.await<SGameStart>();
+                const auto dealtAt = Clock::now();
+                dealt += isFirst;
+                for (;;) {
+                    own.playUntil([&] { return !own.game.running || own.isOwnTurn(); });
+                    if (!own.game.running)
+                        break;
+                    std::this_thread::sleep_for(pace);
+                    own.playUntil([&] { return !own.isOwnTurn(); });
+                }
+                games.emplace_back(Clock::now() - dealtAt);
+            }
+        } catch (const std::runtime_error&) {
+            if (isStopping || !own.hasEnded())
+                return;
+            closedAt = Clock::now();
+            closedInGame = own.game.running;
+            shownCoins = own.table.coins[own.table.seat];
+            // As a churner would, at once.
+            SocketPlayer again(port, "127.0.0.1", "127.0.0.2");
+            cameBack = signsIn(again, identity);
+        }
+    }
+};
+
+// The real program is full: 127.0.0.2 holds every place with known identities, three to a table, and keeps
+// them in games, moving slowly, with only the deal's pause between games. Newcomers from 127.0.0.1 sign in a
+// quarter of a second after connecting, one after the other, and stay; those refused try again once the crowd
+// has given its places back. Aims: newcomers let in at once up to the places lent above the capacity, each of
+// them paid back by one of the crowd at the end of his game, nobody closed in a game, nobody booked other
+// coins than his result, and none of the crowd's places taken back.
+void parkedCrowd(benchmark::State& state) {
+    const auto openFiles = static_cast<int>(state.range(0));
+    const auto newcomerCount = static_cast<int>(state.range(1));
+    const std::chrono::milliseconds pace(state.range(2));
+    const int places = placesUnder(openFiles);
+    if (!mayOpen(state, 2 * static_cast<rlim_t>(openFiles)))
+        return;
+    const TemporaryFolder folder;
+    std::vector<ParkedPlayer> crowd(places);
+    {
+        practice::Accounts accounts(folder.path(), kStartingCoins);
+        for (int i = 0; i < places; ++i)
+            accounts.findOrCreate(crowd[i].identity = "parked " + std::to_string(i));
+    }
+    ServerProgram server({"--port", "0", "--data-dir", folder.path()}, openFiles);
+    auto log = std::async(std::launch::async, [&] { return server.readAll(); });
+    for (ParkedPlayer& parked : crowd) {
+        parked.player = std::make_unique<SocketPlayer>(server.port(), "127.0.0.1", "127.0.0.2");
+        if (!signsIn(*parked.player, parked.identity)) {
+            state.SkipWithError("the crowd could not fill the server");
+            return;
+        }
+        parked.player->enter(0);
+    }
+    std::atomic<bool> isStopping = false;
+    std::atomic<int> dealt = 0;
+    std::vector<std::jthread> playing;
+    for (ParkedPlayer& parked : crowd)
+        playing.emplace_back([&] { parked.play(server.port(), pace, isStopping, dealt); });
+    for (const auto giveUp = Clock::now() + std::chrono::minutes(1); dealt < places && Clock::now() < giveUp;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    std::list<SocketPlayer> newcomers;
+    int letIn = 0;
+    int letInOnRetry = 0;
+    const auto start = Clock::now();
+    const auto closed = [&] {
+        return std::ranges::count_if(crowd, [](const ParkedPlayer& one) { return one.closedAt.has_value(); });
+    };
+    // Every newcomer let in holds a place that the crowd owes.
+    const auto awaitPayments = [&] {
+        for (const auto giveUp = Clock::now() + std::chrono::minutes(5);
+             closed() < letIn + letInOnRetry && Clock::now() < giveUp;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    for (auto _ : state) {
+        std::vector<int> refused;
+        for (int i = 0; i < newcomerCount; ++i) {
+            SocketPlayer& newcomer = newcomers.emplace_back(server.port());
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            if (signsIn(newcomer, "newcomer " + std::to_string(i)))
+                ++letIn;
+            else
+                refused.push_back(i);
+        }
+        awaitPayments();
+        for (const int i : refused) {
+            SocketPlayer& newcomer = newcomers.emplace_back(server.port());
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            letInOnRetry += signsIn(newcomer, "newcomer " + std::to_string(i));
+        }
+        awaitPayments();
+    }
+
+    const auto kept = std::ranges::count_if(newcomers, [](SocketPlayer& one) { return answers(one); });
+    isStopping = true;
+    server.finish(SIGTERM);
+    log.get();
+    playing.clear();
+    practice::Accounts accounts(folder.path(), kStartingCoins);
+    std::vector<double> closedAfter;
+    int closedInGame = 0;
+    int coinsDiffer = 0;
+    int cameBack = 0;
+    std::vector<double> games;
+    for (const ParkedPlayer& parked : crowd) {
+        for (const auto game : parked.games)
+            games.push_back(game.count());
+        if (!parked.closedAt)
+            continue;
+        closedAfter.push_back(std::chrono::duration<double>(*parked.closedAt - start).count());
+        closedInGame += parked.closedInGame;
+        coinsDiffer += accounts.find(parked.identity).value().coins != parked.shownCoins;
+        cameBack += parked.cameBack;
+    }
+    std::ranges::sort(closedAfter);
+    std::ranges::sort(games);
+
+    state.counters["places"] = places;
+    state.counters["newcomers"] = newcomerCount;
+    state.counters["newcomers_let_in"] = letIn;
+    state.counters["newcomers_let_in_on_retry"] = letInOnRetry;
+    state.counters["newcomers_kept"] = static_cast<double>(kept);
+    state.counters["crowd_closed"] = static_cast<double>(closedAfter.size());
+    state.counters["crowd_closed_in_game"] = closedInGame;
+    state.counters["crowd_closed_coins_differ"] = coinsDiffer;
+    state.counters["crowd_came_back"] = cameBack;
+    state.counters["first_closed_s"] = closedAfter.empty() ? -1 : closedAfter.front();
+    state.counters["last_closed_s"] = closedAfter.empty() ? -1 : closedAfter.back();
+    state.counters["median_game_s"] = games.empty() ? -1 : games[games.size() / 2];
+}
+BENCHMARK(parkedCrowd)
+    ->ArgNames({"open_files", "newcomers", "move_ms"})
+    ->Args({128, 4, 50})
+    ->Args({1024, 20, 500})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
