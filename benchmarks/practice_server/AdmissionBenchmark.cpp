@@ -151,8 +151,11 @@ BENCHMARK(churningAddress)
     ->Unit(benchmark::kMillisecond);
 
 // A school behind 127.0.0.70 is in the middle of games, three to a table, when a crowd from other addresses,
-// 26 from each with new identities, signs in to the full server one by one, its addresses in turn. Aims:
-// nobody of the school cut and no coins of theirs booked; the crowd makes room among itself, or is refused.
+// 26 from each with new identities, signs in to the full server one by one, its addresses in turn. Then the
+// school plays its games to the end. Aims: nobody of the school cut in a game and no coins of theirs booked;
+// the crowd makes room among itself, or is let in above the limit on the school's debt, or is refused; at
+// the end of the games, the school gives back what it owes, no more than brings it down to the crowd's
+// addresses, and nobody is booked other coins than his result.
 void crowdAroundASchool(benchmark::State& state) {
     constexpr int kEachAddress = 26;
     const auto openFiles = static_cast<int>(state.range(0));
@@ -190,19 +193,48 @@ void crowdAroundASchool(benchmark::State& state) {
     const int cut = ended(school);
     const int crowdKept = static_cast<int>(crowd.size()) - ended(crowd);
     // A player's first bid runs out after 20 s, so the games are all still under way.
-    const auto playing =
-        std::ranges::count_if(school, [](SocketPlayer& one) { return answers(one) && one.game.running; });
+    int64_t coinsBooked = 0;
+    int playing = 0;
+    for (SocketPlayer& player : school) {
+        try {
+            const auto record = player.ask<UerInformation>(GetDataForSever());
+            coinsBooked += std::abs(static_cast<int>(record.ibean()) - kStartingCoins);
+            playing += player.game.running;
+        } catch (const std::runtime_error&) {
+            // Cut.
+        }
+    }
+    std::vector<std::future<bool>> finishing;
+    for (SocketPlayer& player : school)
+        finishing.push_back(std::async(std::launch::async, [&player] {
+            try {
+                player.playToEnd();
+                return true;
+            } catch (const std::runtime_error&) {
+                return false;
+            }
+        }));
+    const int results =
+        static_cast<int>(std::ranges::count_if(finishing, [](auto& one) { return one.get(); }));
+    const int closedAfterGame = static_cast<int>(
+        std::ranges::count_if(school, [](SocketPlayer& one) { return !one.game.running && !answers(one); }));
+    std::vector<int> shown;
+    for (SocketPlayer& player : school)
+        shown.push_back(player.table.coins[player.table.seat]);
     server.finish(SIGTERM);
     log.get();
-    int64_t coinsBooked = 0;
+    int coinsDiffer = 0;
     practice::Accounts accounts(folder.path(), kStartingCoins);
     for (int i = 0; i < schoolSize; ++i)
-        coinsBooked += std::abs(accounts.find(pupil(i)).value().coins - kStartingCoins);
+        coinsDiffer += accounts.find(pupil(i)).value().coins != shown[i];
 
     state.counters["school"] = schoolSize;
     state.counters["school_cut"] = cut;
-    state.counters["school_still_playing"] = static_cast<double>(playing);
+    state.counters["school_still_playing"] = playing;
     state.counters["school_coins_booked"] = static_cast<double>(coinsBooked);
+    state.counters["school_results"] = results;
+    state.counters["school_closed_after_game"] = closedAfterGame;
+    state.counters["school_coins_differ_from_results"] = coinsDiffer;
     state.counters["crowd"] = static_cast<double>(crowd.size());
     state.counters["crowd_let_in"] = crowdLetIn;
     state.counters["crowd_kept"] = crowdKept;
