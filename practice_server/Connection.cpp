@@ -36,7 +36,7 @@ void Connection::start() {
 }
 
 void Connection::send(const MessageLite& message) {
-    if (!_socket.is_open())
+    if (!isListening())
         return;
     if (_queued.size() > kMaxBacklog)
         return drop("it does not read");
@@ -52,12 +52,30 @@ void Connection::send(const MessageLite& message) {
 void Connection::close() {
     std::error_code ignored;
     _socket.close(ignored);
+    _patience.cancel();
 }
 
 void Connection::drop(const std::string& reason) {
     if (_socket.is_open())
         _config.log("closed the connection of " + _peer + ": " + reason);
     close();
+}
+
+// Once the last write is done, the end of the stream follows what was sent, and the connection reads on, so
+// that nothing it has not read makes the system reset the connection and throw away what is still on its
+// way. The peer's own end, or the patience running out, then closes it.
+void Connection::dropAfterSending(const std::string& reason, std::chrono::milliseconds patience) {
+    if (!isListening())
+        return;
+    _config.log("closed the connection of " + _peer + ": " + reason);
+    _isLeaving = true;
+    _patience.expires_after(patience);
+    _patience.async_wait([self = shared_from_this()](std::error_code error) {
+        if (!error)
+            self->close();
+    });
+    if (!_writePending)
+        write();
 }
 
 // However the connection ends, a read fails, and that is the one place where the observer is told.
@@ -68,7 +86,8 @@ void Connection::read() {
                                     self->close();
                                     self->_observer.onClosed(*self);
                                 } else {
-                                    self->receive(size);
+                                    if (!self->_isLeaving)
+                                        self->receive(size);
                                     self->read();
                                 }
                             });
@@ -80,7 +99,7 @@ void Connection::receive(size_t size) {
     for (const MessagePtr& message : decodePackets(_received.bytes(), Framing::Strict)) {
         if (!message)
             drop("it sent a packet that holds no message");
-        if (!_socket.is_open())
+        if (!isListening())
             return;
         _observer.onMessage(*this, *message);
     }
@@ -91,8 +110,12 @@ void Connection::receive(size_t size) {
 
 void Connection::write() {
     _writePending = !_queued.empty();
-    if (!_writePending)
+    if (!_writePending) {
+        std::error_code ignored;
+        if (_isLeaving)
+            _socket.shutdown(asio::socket_base::shutdown_send, ignored);
         return;
+    }
     _writing = std::exchange(_queued, {});
     asio::async_write(_socket, asio::buffer(_writing),
                       [self = shared_from_this()](std::error_code error, size_t) {

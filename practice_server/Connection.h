@@ -5,6 +5,7 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 
 #include <array>
 
@@ -31,13 +32,18 @@ public:
     bool isOpen() const { return _socket.is_open(); }
     // Closes, and says why in the log.
     void drop(const std::string& reason);
+    // Says why in the log, and closes once the peer has had what is queued for it, or after `patience` if it
+    // does not take it. From then on the connection sends nothing more and passes on nothing it receives.
+    void dropAfterSending(const std::string& reason, std::chrono::milliseconds patience);
 
 private:
     void read();
     void receive(size_t size);
     void write();
+    bool isListening() const { return _socket.is_open() && !_isLeaving; }
 
     asio::ip::tcp::socket _socket;
+    asio::steady_timer _patience{_socket.get_executor()};
     Observer& _observer;
     const Config& _config;
     std::string _peer;
@@ -47,6 +53,7 @@ private:
     std::string _queued;
     std::string _writing;
     bool _writePending = false;
+    bool _isLeaving = false;
 };
 
 } // namespace practice

@@ -44,10 +44,14 @@ void Hall::onMessage(Connection& connection, const MessageLite& message) {
     }
 }
 
+// The place first, so that a debt of its origin's is paid with it before a game that its leaving ends could
+// call someone else away for it.
 void Hall::onClosed(Connection& connection) {
     Guest& guest = _guests.at(&connection);
-    signOut(guest);
     givePlaceUp(guest);
+    signOut(guest);
+    if (guest.isLeaving)
+        --_placesLeaving;
     _guests.erase(&connection);
 }
 

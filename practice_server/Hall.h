@@ -12,10 +12,13 @@ class Hall final : public Connection::Observer {
 public:
     Hall(asio::io_context& io, const Config& config, Accounts& accounts)
         : _house{io, config, accounts}, _signInAlarm(io),
-          _newAccounts(config.newAccountRate, config.maxCountedOrigins) {}
+          _newAccounts(config.newAccountRate, config.maxCountedOrigins) {
+        _house.callsAway = [this](Connection& person) { return repaysAfterGame(_guests.at(&person)); };
+    }
 
     // Near the limit of open files, or when the process has run out of descriptors, makes room by closing a
-    // connection of an origin that holds more than the newcomer's, or of his own, or else closes the new one.
+    // connection of an origin that holds more than the newcomer's, or of his own, or lets him in above the
+    // limit on the debt of an origin whose players are all in games, or else closes the new one.
     void admit(asio::ip::tcp::socket socket, bool isOutOfDescriptors);
     void cutConnections();
 
@@ -27,6 +30,8 @@ private:
         Origin origin;
         // Until the hall closes the connection or hears that it has closed, it holds a place of its origin's.
         bool holdsPlace = true;
+        // Given up for a debt of its origin's: the connection sends what it has left to send, and closes.
+        bool isLeaving = false;
         bool signedIn = false;
         // While it is not signed in: its place in the queue of those that wait, and since when it waits.
         uint64_t waitingPlace = 0;
@@ -62,20 +67,35 @@ private:
     void describe(Guest& guest, const UerInformation& record);
 
     // The connections of one origin that hold a place: those that wait, in the order in which they began to,
-    // and those that are signed in, in the order in which they did.
+    // and those that are signed in, in the order in which they did. And of the places that the server has
+    // lent above its capacity, those that the origin is to give back; it always holds more than it owes.
     struct Holding {
         std::map<uint64_t, Guest*> waiting;
         std::map<uint32_t, Guest*> signedIn;
+        size_t owed = 0;
 
         size_t places() const { return waiting.size() + signedIn.size(); }
+        // What it will hold once it has paid.
+        size_t standing() const { return places() - owed; }
+    };
+    using Holdings = std::map<Origin, Holding>;
+
+    struct Choice {
+        Guest* leaving = nullptr;
+        // When nobody may go: the origin that holds the most of those passed over because all of their
+        // players who could have gone are in games.
+        Holdings::value_type* lender = nullptr;
     };
 
-    bool makeRoom(const Origin& newcomer);
-    Guest* leaverFor(const Origin& newcomer) const;
+    bool makeRoom(const Origin& newcomer, bool mayOverdraw);
+    Choice leaverFor(const Origin& newcomer);
     // Null when all of them are players in a game.
     static Guest* mayGoFrom(const Holding& holding);
+    bool overdraw(const Origin& newcomer, Holdings::value_type& lender);
+    bool repaysAfterGame(Guest& guest);
     void close(Guest& guest, const std::string& reason);
-    void givePlaceUp(Guest& guest);
+    void givePlaceUp(Guest& guest, bool isTakenOver = false);
+    void settleDebts(Holding& giver);
 
     void startWaiting(Guest& guest);
     void stopWaiting(Guest& guest);
@@ -94,8 +114,13 @@ private:
     // Those that have not signed in, in the order in which they began to wait.
     std::map<uint64_t, Guest*> _waiting;
     uint64_t _lastWaitingPlace = 0;
-    std::map<Origin, Holding> _holdings;
+    Holdings _holdings;
     size_t _placesHeld = 0;
+    // The debts of all the origins together, which never exceed the places held above the capacity.
+    size_t _placesOwed = 0;
+    // Connections that have given up their places but still send what they have left to send: they hold
+    // descriptors, which the places lent above the capacity must leave for them.
+    size_t _placesLeaving = 0;
     Alarm _signInAlarm;
     OriginPace _newAccounts;
     std::vector<std::weak_ptr<Table>> _tables;

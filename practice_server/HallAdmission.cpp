@@ -11,19 +11,32 @@ namespace {
 // Descriptors that connections leave free: for the accounts and their log, the event loop, the standard
 // streams and, when the server runs inside the game, the game's own files and devices.
 constexpr rlim_t kReservedDescriptors = 64;
+// Of those, the share that the server may lend above its capacity to newcomers for whom only players in games
+// could have made room: a quarter, so that the rest still serves its ends.
+constexpr rlim_t kOverdraftShare = 4;
+// How long a connection called away after its game may take to read its result before it is closed all the
+// same. Its place is free at once; only its descriptor waits.
+constexpr std::chrono::seconds kResultPatience{2};
 
-size_t connectionCapacity() {
+struct Limits {
+    size_t capacity = SIZE_MAX;
+    size_t overdraft = 0;
+};
+
+Limits connectionLimits() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return SIZE_MAX;
-    return limit.rlim_cur - std::min(limit.rlim_cur / 2, kReservedDescriptors);
+        return {};
+    const rlim_t reserve = std::min(limit.rlim_cur / 2, kReservedDescriptors);
+    return {.capacity = limit.rlim_cur - reserve, .overdraft = reserve / kOverdraftShare};
 }
 
 } // namespace
 
 void Hall::admit(asio::ip::tcp::socket socket, bool isOutOfDescriptors) {
     const Origin origin = originOf(socket);
-    if ((isOutOfDescriptors || _placesHeld >= connectionCapacity()) && !makeRoom(origin)) {
+    if ((isOutOfDescriptors || _placesHeld >= connectionLimits().capacity) &&
+        !makeRoom(origin, !isOutOfDescriptors)) {
         _house.config.log(
             "refused a connection from " + origin.to_string() +
             ": the limit of open files allows no more, and every place that could be given up is held by "
@@ -47,49 +60,63 @@ void Hall::admit(asio::ip::tcp::socket socket, bool isOutOfDescriptors) {
 // escape: an origin that holds nobody else is passed over for the next. Failing those, the newcomer's own
 // origin gives up its connection that has waited longest, so that a machine that churns loses its own. A
 // newcomer from an origin that holds no place yet, on a server full of origins that hold one each, takes the
-// place of whoever has waited longest to sign in. Anyone else is refused: his own origin holds the most, and
-// room for him could come only from it.
+// place of whoever has waited longest to sign in.
+//
+// When nobody may go but an origin was passed over because its players were all in games, the newcomer is
+// let in above the capacity, on a few places that the server keeps for that, and the one of those origins
+// that holds the most owes a place. It pays it back with the next place that it gives up, and at the end of
+// each of its players' games, which calls him away once he has his result. What an origin owes counts as
+// given back already: it never owes so much that paying would bring it below the newcomer's own count, and it
+// cannot take back the places that it pays, for while the server is full its newcomers are refused. Anyone
+// else is refused: his own origin holds the most, and room for him could come only from it.
 //
 // A school or a family behind one address keeps its places as long as it holds no more than anyone else; our
 // own tests and benchmarks, which all come from one address, lose only their own connections.
-bool Hall::makeRoom(const Origin& newcomer) {
+bool Hall::makeRoom(const Origin& newcomer, bool mayOverdraw) {
     for (;;) {
-        Guest* leaving = leaverFor(newcomer);
-        if (!leaving)
-            return false;
+        const Choice choice = leaverFor(newcomer);
+        if (!choice.leaving)
+            return mayOverdraw && choice.lender && overdraw(newcomer, *choice.lender);
+        Guest& leaving = *choice.leaving;
         // One that has closed already, and has not yet been heard of, frees nothing.
-        const bool isOpen = leaving->connection->isOpen();
-        close(*leaving, leaving->signedIn
-                            ? "its file descriptor was needed for a newcomer from an address that holds "
-                              "fewer connections"
-                            : "it had not signed in, and its file descriptor was needed for another");
-        if (isOpen)
-            return true;
+        if (!leaving.connection->isOpen()) {
+            givePlaceUp(leaving);
+            continue;
+        }
+        givePlaceUp(leaving, true);
+        leaving.connection->drop(
+            leaving.signedIn
+                ? "its file descriptor was needed for a newcomer from an address that holds fewer connections"
+                : "it had not signed in, and its file descriptor was needed for another");
+        return true;
     }
 }
 
-Hall::Guest* Hall::leaverFor(const Origin& newcomer) const {
+Hall::Choice Hall::leaverFor(const Origin& newcomer) {
     const auto own = _holdings.find(newcomer);
     const size_t ownPlaces = own == _holdings.end() ? 0 : own->second.places();
     // A heap, so that an accept costs one pass over the origins even when many hold only players in a game.
-    std::vector<const Holding*> crowded;
-    for (const auto& [origin, holding] : _holdings)
-        if (holding.places() > ownPlaces + 1)
+    std::vector<Holdings::value_type*> crowded;
+    for (auto& holding : _holdings)
+        if (holding.second.standing() > ownPlaces + 1)
             crowded.push_back(&holding);
-    const auto holdsFewer = [](const Holding* one, const Holding* other) {
-        return one->places() < other->places();
+    const auto holdsFewer = [](const Holdings::value_type* one, const Holdings::value_type* other) {
+        return one->second.standing() < other->second.standing();
     };
     std::ranges::make_heap(crowded, holdsFewer);
+    Choice choice;
     for (; !crowded.empty(); crowded.pop_back()) {
         std::ranges::pop_heap(crowded, holdsFewer);
-        if (Guest* leaving = mayGoFrom(*crowded.back()))
-            return leaving;
+        if ((choice.leaving = mayGoFrom(crowded.back()->second)))
+            return choice;
+        if (!choice.lender)
+            choice.lender = crowded.back();
     }
     if (own != _holdings.end() && !own->second.waiting.empty())
-        return own->second.waiting.begin()->second;
-    if (ownPlaces == 0 && !_waiting.empty())
-        return _waiting.begin()->second;
-    return nullptr;
+        choice.leaving = own->second.waiting.begin()->second;
+    else if (ownPlaces == 0 && !_waiting.empty())
+        choice.leaving = _waiting.begin()->second;
+    return choice;
 }
 
 Hall::Guest* Hall::mayGoFrom(const Holding& holding) {
@@ -105,12 +132,44 @@ Hall::Guest* Hall::mayGoFrom(const Holding& holding) {
     return betweenGames;
 }
 
+// The lent places leave descriptors free for the connections that are still sending their results.
+bool Hall::overdraw(const Origin& newcomer, Holdings::value_type& lender) {
+    const Limits limits = connectionLimits();
+    if (_placesHeld + _placesLeaving >= limits.capacity + limits.overdraft)
+        return false;
+    ++lender.second.owed;
+    ++_placesOwed;
+    _house.config.log("let a connection from " + newcomer.to_string() +
+                      " in above the limit of open files, for only players in games could have made room: " +
+                      lender.first.to_string() + " owes a place, which it gives back at the end of a game");
+    return true;
+}
+
+// The player reaches the end of his game, so he is between games, and the rule would let him go anyway. He
+// leaves his seat as a dismissed player does, and so spoils nobody's result.
+bool Hall::repaysAfterGame(Guest& guest) {
+    if (!guest.holdsPlace || _holdings.at(guest.origin).owed == 0)
+        return false;
+    givePlaceUp(guest);
+    // Not through signOut: the table that asks lets go of him itself, and lasts while he holds it.
+    _signedIn.erase(guest.account);
+    guest.signedIn = false;
+    guest.isLeaving = true;
+    ++_placesLeaving;
+    guest.connection->dropAfterSending("its game is over, and its address owed a place that the server had "
+                                       "lent to a newcomer for whom only players in games could make room",
+                                       kResultPatience);
+    return true;
+}
+
 void Hall::close(Guest& guest, const std::string& reason) {
     givePlaceUp(guest);
     guest.connection->drop(reason);
 }
 
-void Hall::givePlaceUp(Guest& guest) {
+// A place given up pays its origin's debt first. One that a newcomer takes over at once leaves the server as
+// full as it was, and pays nothing unless its origin would otherwise owe all that it holds.
+void Hall::givePlaceUp(Guest& guest, bool isTakenOver) {
     if (!std::exchange(guest.holdsPlace, false))
         return;
     stopWaiting(guest);
@@ -118,8 +177,31 @@ void Hall::givePlaceUp(Guest& guest) {
     if (guest.signedIn)
         holding->second.signedIn.erase(guest.signInId);
     --_placesHeld;
+    if (!isTakenOver || holding->second.owed >= holding->second.places())
+        settleDebts(holding->second);
     if (holding->second.places() == 0)
         _holdings.erase(holding);
+}
+
+// Unless the giver owes, the server is nearer its capacity, and the largest debts are forgiven as far as they
+// exceed what it still holds above it: nobody is called away for a newcomer who has gone.
+void Hall::settleDebts(Holding& giver) {
+    if (_placesOwed == 0)
+        return;
+    if (giver.owed > 0) {
+        --giver.owed;
+        --_placesOwed;
+        return;
+    }
+    const size_t capacity = connectionLimits().capacity;
+    const size_t aboveCapacity = _placesHeld > capacity ? _placesHeld - capacity : 0;
+    while (_placesOwed > aboveCapacity) {
+        Holding& largest = std::ranges::max_element(_holdings, {}, [](const auto& holding) {
+                               return holding.second.owed;
+                           })->second;
+        --largest.owed;
+        --_placesOwed;
+    }
 }
 
 void Hall::startWaiting(Guest& guest) {

@@ -19,6 +19,9 @@ struct House {
     // Varies the computer players' leads.
     RandomSource whim = std::minstd_rand(config.shuffleSeed.value_or(1));
     size_t computersSeated = 0;
+    // Asked of each person at a table once a game has ended and he has heard how: whether the hall takes his
+    // place back, and with it his connection.
+    std::function<bool(Connection& person)> callsAway = [](Connection&) { return false; };
 };
 
 // Three seats and the games played at them: takes the people's requests to the referee, moves for computer
@@ -52,8 +55,9 @@ private:
         // Null for a computer player, and for a person who has been sent away.
         Connection* person = nullptr;
         bool ready = false;
-        // Left with too few coins. The seat is cleared only when the table next stirs, because a client that
-        // hears of a leaver resets the very game whose result it is about to show.
+        // Left with too few coins, or called away by the hall after the game. The seat is cleared only when
+        // the table next stirs, because a client that hears of a leaver resets the very game whose result it
+        // is about to show.
         bool dismissed = false;
         // The others may hold a wrong record of this player, so it is announced again with the next deal.
         bool outdated = false;
@@ -95,6 +99,7 @@ private:
     void finish();
     void escape(int seat);
     void endGame(const Settlement& settlement);
+    void letGoOfThoseCalledAway();
     void withAccounts(const std::function<void()>& work);
 
     House& _house;

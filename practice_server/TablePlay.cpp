@@ -158,6 +158,7 @@ void Table::finish() {
         if (player.dismissed && player.person)
             std::exchange(player.person, nullptr)->send(dismissal());
     }
+    letGoOfThoseCalledAway();
 }
 
 void Table::escape(int seat) {
@@ -177,6 +178,15 @@ void Table::endGame(const Settlement& settlement) {
             changes.push_back({account.id, settlement.changes[seat]});
     }
     _house.accounts.changeCoins(changes);
+}
+
+// Called once the game is over and everyone has been told how it ended.
+void Table::letGoOfThoseCalledAway() {
+    for (const int seat : kAllSeats)
+        if (Connection* person = personAt(seat); person && _house.callsAway(*person)) {
+            playerAt(seat).person = nullptr;
+            playerAt(seat).dismissed = true;
+        }
 }
 
 // When the accounts fail, the table breaks up rather than show a result that was never booked.

@@ -47,6 +47,7 @@ void Table::leave(int seat) {
     if (_game) {
         withAccounts([&] { escape(seat); });
         _players[seat].reset();
+        letGoOfThoseCalledAway();
     } else {
         vacate(seat);
         dealWhenReady();

@@ -13,6 +13,7 @@
 #include <future>
 #include <list>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -150,8 +151,11 @@ BENCHMARK(churningAddress)
     ->Unit(benchmark::kMillisecond);
 
 // A school behind 127.0.0.70 is in the middle of games, three to a table, when a crowd from other addresses,
-// 26 from each with new identities, signs in to the full server one by one, its addresses in turn. Aims:
-// nobody of the school cut and no coins of theirs booked; the crowd makes room among itself, or is refused.
+// 26 from each with new identities, signs in to the full server one by one, its addresses in turn. Then the
+// school plays its games to the end. Aims: nobody of the school cut in a game and no coins of theirs booked;
+// the crowd makes room among itself, or is let in above the limit on the school's debt, or is refused; at
+// the end of the games, the school gives back what it owes, no more than brings it down to the crowd's
+// addresses, and nobody is booked other coins than his result.
 void crowdAroundASchool(benchmark::State& state) {
     constexpr int kEachAddress = 26;
     const auto openFiles = static_cast<int>(state.range(0));
@@ -189,19 +193,48 @@ void crowdAroundASchool(benchmark::State& state) {
     const int cut = ended(school);
     const int crowdKept = static_cast<int>(crowd.size()) - ended(crowd);
     // A player's first bid runs out after 20 s, so the games are all still under way.
-    const auto playing =
-        std::ranges::count_if(school, [](SocketPlayer& one) { return answers(one) && one.game.running; });
+    int64_t coinsBooked = 0;
+    int playing = 0;
+    for (SocketPlayer& player : school) {
+        try {
+            const auto record = player.ask<UerInformation>(GetDataForSever());
+            coinsBooked += std::abs(static_cast<int>(record.ibean()) - kStartingCoins);
+            playing += player.game.running;
+        } catch (const std::runtime_error&) {
+            // Cut.
+        }
+    }
+    std::vector<std::future<bool>> finishing;
+    for (SocketPlayer& player : school)
+        finishing.push_back(std::async(std::launch::async, [&player] {
+            try {
+                player.playToEnd();
+                return true;
+            } catch (const std::runtime_error&) {
+                return false;
+            }
+        }));
+    const int results =
+        static_cast<int>(std::ranges::count_if(finishing, [](auto& one) { return one.get(); }));
+    const int closedAfterGame = static_cast<int>(
+        std::ranges::count_if(school, [](SocketPlayer& one) { return !one.game.running && !answers(one); }));
+    std::vector<int> shown;
+    for (SocketPlayer& player : school)
+        shown.push_back(player.table.coins[player.table.seat]);
     server.finish(SIGTERM);
     log.get();
-    int64_t coinsBooked = 0;
+    int coinsDiffer = 0;
     practice::Accounts accounts(folder.path(), kStartingCoins);
     for (int i = 0; i < schoolSize; ++i)
-        coinsBooked += std::abs(accounts.find(pupil(i)).value().coins - kStartingCoins);
+        coinsDiffer += accounts.find(pupil(i)).value().coins != shown[i];
 
     state.counters["school"] = schoolSize;
     state.counters["school_cut"] = cut;
-    state.counters["school_still_playing"] = static_cast<double>(playing);
+    state.counters["school_still_playing"] = playing;
     state.counters["school_coins_booked"] = static_cast<double>(coinsBooked);
+    state.counters["school_results"] = results;
+    state.counters["school_closed_after_game"] = closedAfterGame;
+    state.counters["school_coins_differ_from_results"] = coinsDiffer;
     state.counters["crowd"] = static_cast<double>(crowd.size());
     state.counters["crowd_let_in"] = crowdLetIn;
     state.counters["crowd_kept"] = crowdKept;
@@ -211,6 +244,167 @@ BENCHMARK(crowdAroundASchool)
     ->ArgNames({"open_files", "school", "crowd_addresses"})
     ->Args({128, 6, 3})
     ->Args({1024, 30, 40})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+using Clock = std::chrono::steady_clock;
+
+// A player of a crowd that stays at its table and in its games: he says ready as soon as a game has ended,
+// and takes `pace` over each of his moves.
+struct ParkedPlayer {
+    std::unique_ptr<SocketPlayer> player;
+    std::string identity;
+    std::vector<std::chrono::duration<double>> games;
+    // When the server ended his connection, whether he was in a game, and the coins that his panel showed.
+    std::optional<Clock::time_point> closedAt;
+    bool closedInGame = false;
+    int shownCoins = 0;
+    // A connection of the crowd's that the server let in once he had been closed.
+    bool cameBack = false;
+
+    void play(uint16_t port, std::chrono::milliseconds pace, const std::atomic<bool>& isStopping,
+              std::atomic<int>& dealt) {
+        SocketPlayer& own = *player;
+        try {
+            for (bool isFirst = true; !own.table.sentAway; isFirst = false) {
+                own.ready();
+                own.await<SGameStart>();
+                const auto dealtAt = Clock::now();
+                dealt += isFirst;
+                for (;;) {
+                    own.playUntil([&] { return !own.game.running || own.isOwnTurn(); });
+                    if (!own.game.running)
+                        break;
+                    std::this_thread::sleep_for(pace);
+                    own.playUntil([&] { return !own.isOwnTurn(); });
+                }
+                games.emplace_back(Clock::now() - dealtAt);
+            }
+        } catch (const std::runtime_error&) {
+            if (isStopping || !own.hasEnded())
+                return;
+            closedAt = Clock::now();
+            closedInGame = own.game.running;
+            shownCoins = own.table.coins[own.table.seat];
+            // As a churner would, at once.
+            SocketPlayer again(port, "127.0.0.1", "127.0.0.2");
+            cameBack = signsIn(again, identity);
+        }
+    }
+};
+
+// The real program is full: 127.0.0.2 holds every place with known identities, three to a table, and keeps
+// them in games, moving slowly, with only the deal's pause between games. Newcomers from 127.0.0.1 sign in a
+// quarter of a second after connecting, one after the other, and stay; those refused try again once the crowd
+// has given its places back. Aims: newcomers let in at once up to the places lent above the capacity, each of
+// them paid back by one of the crowd at the end of his game, nobody closed in a game, nobody booked other
+// coins than his result, and none of the crowd's places taken back.
+void parkedCrowd(benchmark::State& state) {
+    const auto openFiles = static_cast<int>(state.range(0));
+    const auto newcomerCount = static_cast<int>(state.range(1));
+    const std::chrono::milliseconds pace(state.range(2));
+    const int places = placesUnder(openFiles);
+    if (!mayOpen(state, 2 * static_cast<rlim_t>(openFiles)))
+        return;
+    const TemporaryFolder folder;
+    std::vector<ParkedPlayer> crowd(places);
+    {
+        practice::Accounts accounts(folder.path(), kStartingCoins);
+        for (int i = 0; i < places; ++i)
+            accounts.findOrCreate(crowd[i].identity = "parked " + std::to_string(i));
+    }
+    ServerProgram server({"--port", "0", "--data-dir", folder.path()}, openFiles);
+    auto log = std::async(std::launch::async, [&] { return server.readAll(); });
+    for (ParkedPlayer& parked : crowd) {
+        parked.player = std::make_unique<SocketPlayer>(server.port(), "127.0.0.1", "127.0.0.2");
+        if (!signsIn(*parked.player, parked.identity)) {
+            state.SkipWithError("the crowd could not fill the server");
+            return;
+        }
+        parked.player->enter(0);
+    }
+    std::atomic<bool> isStopping = false;
+    std::atomic<int> dealt = 0;
+    std::vector<std::jthread> playing;
+    for (ParkedPlayer& parked : crowd)
+        playing.emplace_back([&] { parked.play(server.port(), pace, isStopping, dealt); });
+    for (const auto giveUp = Clock::now() + std::chrono::minutes(1); dealt < places && Clock::now() < giveUp;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    std::list<SocketPlayer> newcomers;
+    int letIn = 0;
+    int letInOnRetry = 0;
+    const auto start = Clock::now();
+    const auto closed = [&] {
+        return std::ranges::count_if(crowd, [](const ParkedPlayer& one) { return one.closedAt.has_value(); });
+    };
+    // Every newcomer let in holds a place that the crowd owes.
+    const auto awaitPayments = [&] {
+        for (const auto giveUp = Clock::now() + std::chrono::minutes(5);
+             closed() < letIn + letInOnRetry && Clock::now() < giveUp;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    for (auto _ : state) {
+        std::vector<int> refused;
+        for (int i = 0; i < newcomerCount; ++i) {
+            SocketPlayer& newcomer = newcomers.emplace_back(server.port());
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            if (signsIn(newcomer, "newcomer " + std::to_string(i)))
+                ++letIn;
+            else
+                refused.push_back(i);
+        }
+        awaitPayments();
+        for (const int i : refused) {
+            SocketPlayer& newcomer = newcomers.emplace_back(server.port());
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            letInOnRetry += signsIn(newcomer, "newcomer " + std::to_string(i));
+        }
+        awaitPayments();
+    }
+
+    const auto kept = std::ranges::count_if(newcomers, [](SocketPlayer& one) { return answers(one); });
+    isStopping = true;
+    server.finish(SIGTERM);
+    log.get();
+    playing.clear();
+    practice::Accounts accounts(folder.path(), kStartingCoins);
+    std::vector<double> closedAfter;
+    int closedInGame = 0;
+    int coinsDiffer = 0;
+    int cameBack = 0;
+    std::vector<double> games;
+    for (const ParkedPlayer& parked : crowd) {
+        for (const auto game : parked.games)
+            games.push_back(game.count());
+        if (!parked.closedAt)
+            continue;
+        closedAfter.push_back(std::chrono::duration<double>(*parked.closedAt - start).count());
+        closedInGame += parked.closedInGame;
+        coinsDiffer += accounts.find(parked.identity).value().coins != parked.shownCoins;
+        cameBack += parked.cameBack;
+    }
+    std::ranges::sort(closedAfter);
+    std::ranges::sort(games);
+
+    state.counters["places"] = places;
+    state.counters["newcomers"] = newcomerCount;
+    state.counters["newcomers_let_in"] = letIn;
+    state.counters["newcomers_let_in_on_retry"] = letInOnRetry;
+    state.counters["newcomers_kept"] = static_cast<double>(kept);
+    state.counters["crowd_closed"] = static_cast<double>(closedAfter.size());
+    state.counters["crowd_closed_in_game"] = closedInGame;
+    state.counters["crowd_closed_coins_differ"] = coinsDiffer;
+    state.counters["crowd_came_back"] = cameBack;
+    state.counters["first_closed_s"] = closedAfter.empty() ? -1 : closedAfter.front();
+    state.counters["last_closed_s"] = closedAfter.empty() ? -1 : closedAfter.back();
+    state.counters["median_game_s"] = games.empty() ? -1 : games[games.size() / 2];
+}
+BENCHMARK(parkedCrowd)
+    ->ArgNames({"open_files", "newcomers", "move_ms"})
+    ->Args({128, 4, 50})
+    ->Args({1024, 20, 500})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

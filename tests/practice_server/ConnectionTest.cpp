@@ -1,4 +1,5 @@
 #include "ServerFixture.h"
+#include "practice_server/Accounts.h"
 #include "support/OwnNetwork.h"
 
 #include <arpa/inet.h>
@@ -12,6 +13,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <future>
 #include <thread>
 
 using namespace testing;
@@ -434,8 +436,10 @@ TEST_F(OpenFilesTest, AChurningCrowdThatHoldsTheMostCutsNobodyElse) {
 // A school behind one address holds the most of a full server: players in the middle of games, one seated
 // between games who signed in first, and two in the hall. A crowd from other addresses signs in: the two in
 // the hall go first, in the order in which they signed in, then the one between games. Nobody in a game is
-// cut or booked an escape. A newcomer from an address that holds as much as any other that has someone who
-// could go is refused; one from a new address takes the place of one of the crowd's.
+// cut or booked an escape. Only they are left to the school, so the next newcomer from the crowd's last
+// address gets in above the limit, and the school owes a place, which its player pays back at the end of his
+// game. Then a newcomer from that address, which holds as much as the school will, is refused; one from a new
+// address takes the place of one of the crowd's.
 TEST_F(OpenFilesTest, NobodyInTheMiddleOfAGameIsCutForANewcomer) {
     constexpr int kFiles = 100;
     constexpr int kRoom = kFiles / 2;
@@ -484,6 +488,7 @@ TEST_F(OpenFilesTest, NobodyInTheMiddleOfAGameIsCutForANewcomer) {
         EXPECT_EQ(schoolEnded(), gone++);
         EXPECT_TRUE(goer->hasEnded()) << "the school's players went in another order";
     }
+    EXPECT_TRUE(arrive(lastAddress)) << "a newcomer for whom only players in games could make room";
     EXPECT_FALSE(arrive(lastAddress)) << "a newcomer from an address that holds as much as the others";
     EXPECT_TRUE(arrive(lastAddress + 1)) << "a newcomer from a new address";
     // The one refused, and the one that made room.
@@ -495,7 +500,112 @@ TEST_F(OpenFilesTest, NobodyInTheMiddleOfAGameIsCutForANewcomer) {
         EXPECT_EQ(static_cast<int>(player->ask<UerInformation>(GetDataForSever()).ibean()),
                   config.startingCoins);
     }
+    ASSERT_NO_THROW(playing[0]->playToEnd()) << "the player who pays did not get his result";
+    EXPECT_TRUE(eventually([&] { return playing[0]->hasEnded(); }));
+    EXPECT_EQ(schoolEnded(), std::ssize(goers) + 1);
 }
+
+// One machine, 127.0.0.2, holds every place of a server under 100 files with players in the middle of games,
+// three to a table, but at the first table two of them play with a player from 127.0.0.4. Nobody moves until
+// the test has the first table play its game to the end.
+class OpenFilesParkedCrowdTest : public OpenFilesTest {
+protected:
+    static constexpr int kFiles = 100;
+    static constexpr int kRoom = kFiles / 2;
+
+    void SetUp() override {
+        OpenFilesTest::SetUp();
+        if (IsSkipped())
+            return;
+        server.emplace(config, kFiles, std::nullopt);
+        std::vector<SocketPlayer*> everyone;
+        for (int i = 0; i < kRoom; ++i) {
+            const bool isHonest = i == 2;
+            SocketPlayer& player = isHonest ? honest.emplace(port(), "127.0.0.1", "127.0.0.4")
+                                            : crowd.emplace_back(port(), "127.0.0.1", "127.0.0.2");
+            ASSERT_TRUE(signsIn(player, identity(i)));
+            player.enter(0);
+            everyone.push_back(&player);
+        }
+        firstTable = {everyone.begin(), everyone.begin() + 3};
+        for (SocketPlayer* player : everyone)
+            player->ready();
+        for (SocketPlayer* player : everyone)
+            ASSERT_TRUE(player->await<SGameStart>().handcardlist_size() > 0);
+    }
+
+    static std::string identity(int index) { return "player " + std::to_string(index); }
+    uint16_t port() const { return server->port(); }
+
+    // Each on a thread of its own, as they wait for one another; each gets the result.
+    void finishFirstGame() {
+        std::vector<std::future<void>> playing;
+        for (SocketPlayer* player : firstTable)
+            playing.push_back(std::async(std::launch::async, &SocketPlayer::playToEnd, player));
+        for (auto& each : playing)
+            EXPECT_NO_THROW(each.get()) << "a player at the first table did not get his result";
+    }
+
+    bool crowdSignsInAgain() {
+        SocketPlayer again(port(), "127.0.0.1", "127.0.0.2");
+        return signsIn(again, identity(kRoom));
+    }
+
+    int crowdEnded() const { return static_cast<int>(std::ranges::count_if(crowd, &SocketPlayer::hasEnded)); }
+
+    const practice::Config config{.dataDir = folder.path(),
+                                  .signInDeadline = 1h,
+                                  .thinkTime = 0ms,
+                                  .bidTimeout = 1h,
+                                  .playTimeout = 1h};
+    std::optional<ServerUnderLimit> server;
+    std::list<SocketPlayer> crowd;
+    std::optional<SocketPlayer> honest;
+    // The crowd's two players there, and the one from 127.0.0.4.
+    std::vector<SocketPlayer*> firstTable;
+};
+
+// A newcomer from another address gets in all the same, above the limit, and the crowd owes the place. At
+// the end of the first table's game, one of its two players there gets his result and then the end of his
+// connection, with no escape booked. The player from 127.0.0.4 keeps his seat, and hears of no leaver until
+// the table next stirs. The crowd cannot take the place back.
+TEST_F(OpenFilesParkedCrowdTest, ANewcomerGetsInAndTheCrowdPaysThePlaceBackAtTheEndOfAGame) {
+    SocketPlayer newcomer(port());
+    ASSERT_TRUE(signsIn(newcomer, "newcomer"));
+    EXPECT_FALSE(crowdSignsInAgain()) << "while the server holds more than its capacity";
+
+    finishFirstGame();
+    ASSERT_TRUE(eventually([&] { return firstTable[0]->hasEnded() || firstTable[1]->hasEnded(); }));
+    const int closed = firstTable[0]->hasEnded() ? 0 : 1;
+    EXPECT_TRUE(answers(*firstTable[1 - closed])) << "the crowd paid more than it owed";
+    EXPECT_THAT(unread(*honest), IsEmpty());
+    EXPECT_TRUE(answers(newcomer));
+    EXPECT_FALSE(crowdSignsInAgain()) << "the crowd took the place back";
+    EXPECT_EQ(crowdEnded(), 1) << "nobody in the middle of a game goes";
+
+    const int shown = firstTable[closed]->table.coins[firstTable[closed]->table.seat];
+    server.reset();
+    practice::Accounts accounts(folder.path(), config.startingCoins);
+    EXPECT_EQ(accounts.find(identity(closed))->coins, shown) << "booked otherwise than the result said";
+}
+
+// The crowd owes nothing once the place lent is back, whoever gives a place up: nobody is closed at the end
+// of the first table's game.
+class OpenFilesGivenBackTest : public OpenFilesParkedCrowdTest, public WithParamInterface<bool> {};
+
+TEST_P(OpenFilesGivenBackTest, NobodyIsClosedAtTheEndOfAGame) {
+    SocketPlayer newcomer(port());
+    ASSERT_TRUE(signsIn(newcomer, "newcomer"));
+    // Mid-game, for the crowd's player: an escape of his own.
+    (GetParam() ? newcomer : crowd.back()).disconnect();
+    finishFirstGame();
+    for (SocketPlayer* player : firstTable)
+        EXPECT_TRUE(answers(*player)) << "a player was closed after his game";
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaver, OpenFilesGivenBackTest, Bool(), [](const auto& info) {
+    return std::string(info.param ? "TheNewcomer" : "APlayerOfTheCrowd");
+});
 
 TEST_F(OpenFilesTest, AcceptingMakesRoomWhenTheProcessHasUsedUpItsDescriptors) {
 #if defined(__has_feature)

@@ -8,6 +8,15 @@
 
 #include <list>
 
+// The types of all that the server has sent to the player up to now and that was still unread.
+inline std::vector<std::string> unread(SocketPlayer& player) {
+    player.sendAsItIs(CFindPassWord());
+    std::vector<std::string> types;
+    for (MessagePtr message; (message = player.receive()) && message->GetTypeName() != "SFindPassWord";)
+        types.push_back(message->GetTypeName());
+    return types;
+}
+
 // A seeded server without thinking time, started with `config` as it is when the test first needs it.
 class ServerFixture : public testing::Test {
 protected:
@@ -32,15 +41,6 @@ protected:
         SocketPlayer& player = signIn(identity);
         player.enter(room);
         return player;
-    }
-
-    // The types of all that the server has sent to the player up to now and that was still unread.
-    static std::vector<std::string> unread(SocketPlayer& player) {
-        player.sendAsItIs(CFindPassWord());
-        std::vector<std::string> types;
-        for (MessagePtr message; (message = player.receive()) && message->GetTypeName() != "SFindPassWord";)
-            types.push_back(message->GetTypeName());
-        return types;
     }
 
     std::vector<std::string> logLines() {
