@@ -226,8 +226,12 @@ Texture::Upload& Renderer::fit(const Texture& texture, PixelSize size) {
         SDL_RenderCopy(renderer_.get(), whole, nullptr, nullptr);
         uploaded.fitted = std::move(copy);
         uploaded.fittedSize = size;
-        if (!uploaded.drawnAtLarge)
+        if (!uploaded.drawnAtLarge) {
             uploaded.levels.clear();
+            // Now rather than with the frame, so that the picture is not held beside the textures that the
+            // rest of the frame makes, such as the recording of a scene that fades in.
+            freeDeletedTextures();
+        }
     }
     return uploaded;
 }
@@ -248,6 +252,18 @@ SDL_Texture* Renderer::reduced(Texture::Upload& upload, std::size_t halvings) {
         levels.push_back(std::move(half));
     }
     return levels[std::min(halvings, levels.size() - 1)].get();
+}
+
+// Drawing to another target is what has OpenGL let go of them; waiting for that drawing, what frees them.
+void Renderer::freeDeletedTextures() {
+    using Finish = void (*)();
+    static const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+    if (const TexturePointer elsewhere = newTexture({1, 1}, SDL_TEXTUREACCESS_TARGET))
+        clear(elsewhere.get(), colors::kTransparent);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_RenderFlush(renderer_.get());
+    if (finish)
+        finish();
 }
 
 Renderer::TexturePointer Renderer::newTexture(PixelSize size, SDL_TextureAccess access) {

@@ -24,6 +24,9 @@ public:
     // texture is uploaded.
     bool uploadIfDecoded(const Texture& texture);
     void present();
+    // OpenGL holds the pixels of deleted textures until it has drawn what it was given with them, and after.
+    // This frees them now.
+    void freeDeletedTextures();
     // What has been drawn and not yet presented.
     Image readPixels();
 

@@ -100,8 +100,10 @@ bool View::drawFrame() {
 }
 
 void View::unloadHiddenPictures() const {
-    if (window_)
-        TextureCache::shared().unloadAllBut(record());
+    if (!window_)
+        return;
+    TextureCache::shared().unloadAllBut(record());
+    window_->renderer().freeDeletedTextures();
 }
 
 void View::invalidate() {

@@ -95,9 +95,15 @@ void Director::showRequestedScene() {
 }
 
 void Director::advanceTransition(float seconds) {
+    const bool showedOrigin = transition_->showsOrigin(transitionProgress());
     transitionTime_ += seconds;
-    if (transitionTime_ + kTimeTolerance < transition_->duration())
+    if (transitionTime_ + kTimeTolerance < transition_->duration()) {
+        // The old scene's pictures go as soon as it is no longer shown, before the new one's are drawn, so
+        // that the two scenes' pictures are not held at once.
+        if (showedOrigin && !transition_->showsOrigin(transitionProgress()))
+            View::shared().unloadHiddenPictures();
         return;
+    }
     transition_ = nullptr;
     retire(std::exchange(outgoing_, nullptr));
     running_->endEnterTransition();
@@ -105,6 +111,11 @@ void Director::advanceTransition(float seconds) {
     drainReleasePool();
     TextureCache::shared().removeUnused();
     View::shared().unloadHiddenPictures();
+}
+
+float Director::transitionProgress() const {
+    const double duration = transition_->duration();
+    return static_cast<float>(duration > 0 ? transitionTime_ / duration : 1);
 }
 
 void Director::retire(Ref<Scene> scene) {
@@ -127,8 +138,7 @@ void Director::clearStage() {
 
 void Director::render(Canvas& canvas) {
     if (transition_) {
-        const double progress = transition_->duration() > 0 ? transitionTime_ / transition_->duration() : 1;
-        transition_->compose(canvas, outgoing_, static_cast<float>(progress));
+        transition_->compose(canvas, outgoing_, transitionProgress());
     } else if (running_) {
         if (stack_.size() > 1 && running_ != stack_.front())
             stack_.front()->render(canvas, canvas.baseTransform());

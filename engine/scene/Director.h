@@ -65,6 +65,8 @@ private:
     ~Director();
 
     void advanceTransition(float seconds);
+    // From 0 to 1 during a transition.
+    float transitionProgress() const;
     void retire(Ref<Scene> scene);
     void clearStage();
 

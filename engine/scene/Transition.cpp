@@ -15,7 +15,7 @@ Color faded(Color color, float opacity) {
 } // namespace
 
 void FadeTransition::compose(Canvas& canvas, Scene* origin, float progress) {
-    if (Scene* shown = progress < 0.5f ? origin : destination())
+    if (Scene* shown = showsOrigin(progress) ? origin : destination())
         shown->render(canvas, canvas.baseTransform());
     canvas.fill(canvas.area(), canvas.baseTransform(), faded(colors::kBlack, 1 - std::abs(2 * progress - 1)));
 }

@@ -17,6 +17,8 @@ public:
 
     // Records the picture at a progress from 0 to 1. The origin is null before the first scene.
     virtual void compose(Canvas& canvas, Scene* origin, float progress) = 0;
+    // Whether the picture at that progress shows the origin. Once it does not, it never does again.
+    virtual bool showsOrigin(float) const { return true; }
 
 private:
     float duration_;
@@ -28,6 +30,7 @@ class FadeTransition : public Transition {
 public:
     using Transition::Transition;
     void compose(Canvas& canvas, Scene* origin, float progress) override;
+    bool showsOrigin(float progress) const override { return progress < 0.5f; }
 };
 
 // The new scene shows through the old one more and more.

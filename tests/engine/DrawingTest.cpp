@@ -181,6 +181,37 @@ TEST_F(DrawingTest, TransitionsPassThroughBlackOrMixTheScenes) {
     expectColors({{{400, 240}, {64, 0, 191}}});
 }
 
+// Once the old scene has faded to black it is not shown again, and its pictures go before the new scene's
+// come, so that the two are not held at once.
+TEST_F(DrawingTest, AFadeLetsGoOfTheOldScenesPicturesOnceTheyAreNoLongerShown) {
+    writePicture("old.png", {100, 100}, kRed);
+    writePicture("new.png", {100, 100}, kBlue);
+    const auto showing = [](const char* picture) {
+        auto* scene = create<Scene>();
+        scene->addChild(create<Sprite>(picture), {.at = {400, 240}});
+        return scene;
+    };
+    View& view = View::shared();
+    view.open(Surface::OffScreen);
+    stage.run(showing("old.png"));
+    view.drawFrame();
+    const Ref<Texture> old = TextureCache::shared().texture("old.png");
+    const Ref<Texture> next = TextureCache::shared().texture("new.png");
+
+    const Ref<Transition> fade = create<FadeTransition>(1, showing("new.png"));
+    stage.run(fade);
+    Director::shared().advance(0.4f);
+    view.drawFrame();
+    EXPECT_TRUE(old->isUploaded());
+    EXPECT_FALSE(next->isUploaded());
+
+    Director::shared().advance(0.2f);
+    EXPECT_FALSE(old->isUploaded());
+    view.drawFrame();
+    EXPECT_TRUE(next->isUploaded());
+    expectColors({{{400, 240}, {0, 0, 51}}});
+}
+
 TEST_F(DrawingTest, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
     View& view = View::shared();
     view.open(Surface::OffScreen);
