@@ -1,3 +1,5 @@
+#include "OpenFiles.h"
+#include "TrialRun.h"
 #include "practice_server/Accounts.h"
 #include "support/ServerProgram.h"
 #include "support/SocketPlayer.h"
@@ -24,17 +26,6 @@ constexpr int kStartingCoins = 5000;
 // What the server leaves for connections under that limit of open files: the rest it keeps in reserve.
 int placesUnder(int openFiles) {
     return openFiles - std::min(openFiles / 2, 64);
-}
-
-// False, and the benchmark skipped, when this process may not open that many files.
-bool mayOpen(benchmark::State& state, rlim_t files) {
-    rlimit own{};
-    getrlimit(RLIMIT_NOFILE, &own);
-    own.rlim_cur = own.rlim_max;
-    if (setrlimit(RLIMIT_NOFILE, &own) == 0 && own.rlim_cur >= files)
-        return true;
-    state.SkipWithError("this process may not open enough files");
-    return false;
 }
 
 // False when the server refuses the sign-in or ends the connection.
@@ -144,8 +135,9 @@ void churningAddress(benchmark::State& state) {
 BENCHMARK(churningAddress)
     ->ArgNames({"open_files", "churner_holds", "newcomers"})
     ->Args({128, 20, 4})
-    ->Args({1024, 50, 20})
-    ->Args({1024, 959, 20})
+    ->Apply([](Registration* full) {
+        addFullSizeCases(full, {{1024, 50, 20}, {1024, 959, 20}});
+    })
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
@@ -243,7 +235,9 @@ void crowdAroundASchool(benchmark::State& state) {
 BENCHMARK(crowdAroundASchool)
     ->ArgNames({"open_files", "school", "crowd_addresses"})
     ->Args({128, 6, 3})
-    ->Args({1024, 30, 40})
+    ->Apply([](Registration* full) {
+        addFullSizeCases(full, {{1024, 30, 40}});
+    })
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
@@ -404,7 +398,9 @@ void parkedCrowd(benchmark::State& state) {
 BENCHMARK(parkedCrowd)
     ->ArgNames({"open_files", "newcomers", "move_ms"})
     ->Args({128, 4, 50})
-    ->Args({1024, 20, 500})
+    ->Apply([](Registration* full) {
+        addFullSizeCases(full, {{1024, 20, 500}});
+    })
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -1,3 +1,4 @@
+#include "OpenFiles.h"
 #include "TimedPlays.h"
 #include "TrialRun.h"
 #include "practice_server/Accounts.h"
@@ -76,17 +77,6 @@ BENCHMARK(crowd)
 // A trial run keeps the crowds above the room that the server has.
 const int kOpenFiles = sized(1024, 64);
 const int kOverTheRoom = sized(1100, 80);
-
-// False, and the benchmark skipped, when this process may not open that many files.
-bool mayOpen(benchmark::State& state, rlim_t files) {
-    rlimit own{};
-    getrlimit(RLIMIT_NOFILE, &own);
-    own.rlim_cur = own.rlim_max;
-    if (setrlimit(RLIMIT_NOFILE, &own) == 0 && own.rlim_cur >= files)
-        return true;
-    state.SkipWithError("this process may not open enough files");
-    return false;
-}
 
 // A new player signs in while connections that never sign in are open, as many as 1,100 under the usual limit
 // of 1,024 open files. Aims: the sign-in as quick as with none of them, and each of them closed after 10 s.
