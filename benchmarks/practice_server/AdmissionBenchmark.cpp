@@ -1,3 +1,4 @@
+#include "KnownAccounts.h"
 #include "OpenFiles.h"
 #include "TrialRun.h"
 #include "practice_server/Accounts.h"
@@ -20,8 +21,6 @@
 #include <thread>
 
 namespace {
-
-constexpr int kStartingCoins = 5000;
 
 // What the server leaves for connections under that limit of open files: the rest it keeps in reserve.
 int placesUnder(int openFiles) {
@@ -70,11 +69,7 @@ void churningAddress(benchmark::State& state) {
         return;
     const TemporaryFolder folder;
     const auto known = [](int index) { return "churner " + std::to_string(index); };
-    {
-        practice::Accounts accounts(folder.path(), kStartingCoins);
-        for (int i = 0; i < churnerHeld; ++i)
-            accounts.findOrCreate(known(i));
-    }
+    makeAccounts(folder.path(), "churner", churnerHeld);
     ServerProgram server({"--port", "0", "--data-dir", folder.path()}, openFiles);
     auto log = std::async(std::launch::async, [&] { return server.readAll(); });
     std::list<SocketPlayer> others;

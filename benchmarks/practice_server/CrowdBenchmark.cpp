@@ -1,7 +1,7 @@
+#include "KnownAccounts.h"
 #include "OpenFiles.h"
 #include "TimedPlays.h"
 #include "TrialRun.h"
-#include "practice_server/Accounts.h"
 #include "support/ServerProgram.h"
 #include "support/SocketPlayer.h"
 #include "support/TemporaryFolder.h"
@@ -20,18 +20,8 @@ namespace {
 
 // A trial run has more clients than the new accounts that one address may bring at once.
 const int kClientCount = sized(300, 60);
-// What the server gives a new account.
-constexpr int kStartingCoins = 5000;
 // Enough for the pauses in which the accounts are flushed to the disk to be part of the figures.
 const int kGamesEach = sized(40, 1);
-
-// Accounts for "<prefix> 0" and on, as if they had signed in before: one address may bring only so many new
-// ones at a time.
-void makeAccounts(const std::filesystem::path& folder, const std::string& prefix, int count) {
-    practice::Accounts accounts(folder, kStartingCoins);
-    for (int i = 0; i < count; ++i)
-        accounts.findOrCreate(prefix + " " + std::to_string(i));
-}
 
 // 300 clients with accounts of their own play at once against the real program, which takes no time to think.
 // Aims: 99% of the plays answered within 20 ms, and the server under 50 MiB.
