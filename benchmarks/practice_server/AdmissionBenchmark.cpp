@@ -27,24 +27,6 @@ int placesUnder(int openFiles) {
     return openFiles - std::min(openFiles / 2, 64);
 }
 
-// False when the server refuses the sign-in or ends the connection.
-bool signsIn(SocketPlayer& player, const std::string& identity) {
-    try {
-        return player.signIn(identity).ret() == 1;
-    } catch (const std::runtime_error&) {
-        return false;
-    }
-}
-
-bool answers(SocketPlayer& player) {
-    try {
-        player.ask<UerInformation>(GetDataForSever());
-        return true;
-    } catch (const std::runtime_error&) {
-        return false;
-    }
-}
-
 // Three players to an address, from 127.0.1.1 on, as households and small offices are.
 std::string householdAddress(int player) {
     const int household = player / 3;
@@ -74,14 +56,14 @@ void churningAddress(benchmark::State& state) {
     auto log = std::async(std::launch::async, [&] { return server.readAll(); });
     std::list<SocketPlayer> others;
     for (int i = 0; i < households; ++i)
-        signsIn(others.emplace_back(server.port(), "127.0.0.1", householdAddress(i)),
-                "household " + std::to_string(i));
+        others.emplace_back(server.port(), "127.0.0.1", householdAddress(i))
+            .signsIn("household " + std::to_string(i));
     // The churner's connection for each of its identities.
     std::vector<std::unique_ptr<SocketPlayer>> churner(churnerHeld);
     int churnerSignedIn = 0;
     for (int i = 0; i < churnerHeld; ++i) {
         churner[i] = std::make_unique<SocketPlayer>(server.port(), "127.0.0.1", "127.0.0.2");
-        churnerSignedIn += signsIn(*churner[i], known(i));
+        churnerSignedIn += churner[i]->signsIn(known(i));
     }
 
     std::atomic<bool> isChurning = true;
@@ -103,14 +85,14 @@ void churningAddress(benchmark::State& state) {
                 }
                 ++churned;
                 // The older connection of that identity is closed by a sign-in that goes through.
-                if (signsIn(*connection, known(i % churnerHeld)))
+                if (connection->signsIn(known(i % churnerHeld)))
                     ++churnLetIn, churner[i % churnerHeld] = std::move(connection);
             }
         });
         for (int i = 0; i < newcomerCount; ++i) {
             SocketPlayer& newcomer = newcomers.emplace_back(server.port());
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            newcomersLetIn += signsIn(newcomer, "newcomer " + std::to_string(i));
+            newcomersLetIn += newcomer.signsIn("newcomer " + std::to_string(i));
         }
         isChurning = false;
     }
@@ -118,8 +100,8 @@ void churningAddress(benchmark::State& state) {
     state.counters["places"] = households + churnerSignedIn;
     state.counters["newcomers"] = newcomerCount;
     state.counters["newcomers_let_in"] = newcomersLetIn;
-    state.counters["newcomers_kept"] =
-        static_cast<double>(std::ranges::count_if(newcomers, [](SocketPlayer& one) { return answers(one); }));
+    state.counters["newcomers_kept"] = static_cast<double>(
+        std::ranges::count_if(newcomers, [](SocketPlayer& one) { return one.answers(); }));
     state.counters["households_cut"] = ended(others);
     state.counters["churn_connections"] = churned;
     state.counters["churn_let_in"] = churnLetIn;
@@ -171,9 +153,10 @@ void crowdAroundASchool(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < crowdAddresses * kEachAddress; ++i)
-            crowdLetIn += signsIn(crowd.emplace_back(server.port(), "127.0.0.1",
-                                                     "127.0.3." + std::to_string(1 + i % crowdAddresses)),
-                                  "crowd " + std::to_string(i));
+            crowdLetIn += crowd
+                              .emplace_back(server.port(), "127.0.0.1",
+                                            "127.0.3." + std::to_string(1 + i % crowdAddresses))
+                              .signsIn("crowd " + std::to_string(i));
         signingIn = std::chrono::steady_clock::now() - start;
     }
 
@@ -204,7 +187,7 @@ void crowdAroundASchool(benchmark::State& state) {
     const int results =
         static_cast<int>(std::ranges::count_if(finishing, [](auto& one) { return one.get(); }));
     const int closedAfterGame = static_cast<int>(
-        std::ranges::count_if(school, [](SocketPlayer& one) { return !one.game.running && !answers(one); }));
+        std::ranges::count_if(school, [](SocketPlayer& one) { return !one.game.running && !one.answers(); }));
     std::vector<int> shown;
     for (SocketPlayer& player : school)
         shown.push_back(player.table.coins[player.table.seat]);
@@ -278,7 +261,7 @@ struct ParkedPlayer {
             shownCoins = own.table.coins[own.table.seat];
             // As a churner would, at once.
             SocketPlayer again(port, "127.0.0.1", "127.0.0.2");
-            cameBack = signsIn(again, identity);
+            cameBack = again.signsIn(identity);
         }
     }
 };
@@ -307,7 +290,7 @@ void parkedCrowd(benchmark::State& state) {
     auto log = std::async(std::launch::async, [&] { return server.readAll(); });
     for (ParkedPlayer& parked : crowd) {
         parked.player = std::make_unique<SocketPlayer>(server.port(), "127.0.0.1", "127.0.0.2");
-        if (!signsIn(*parked.player, parked.identity)) {
+        if (!parked.player->signsIn(parked.identity)) {
             state.SkipWithError("the crowd could not fill the server");
             return;
         }
@@ -339,7 +322,7 @@ void parkedCrowd(benchmark::State& state) {
         for (int i = 0; i < newcomerCount; ++i) {
             SocketPlayer& newcomer = newcomers.emplace_back(server.port());
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            if (signsIn(newcomer, "newcomer " + std::to_string(i)))
+            if (newcomer.signsIn("newcomer " + std::to_string(i)))
                 ++letIn;
             else
                 refused.push_back(i);
@@ -348,12 +331,12 @@ void parkedCrowd(benchmark::State& state) {
         for (const int i : refused) {
             SocketPlayer& newcomer = newcomers.emplace_back(server.port());
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            letInOnRetry += signsIn(newcomer, "newcomer " + std::to_string(i));
+            letInOnRetry += newcomer.signsIn("newcomer " + std::to_string(i));
         }
         awaitPayments();
     }
 
-    const auto kept = std::ranges::count_if(newcomers, [](SocketPlayer& one) { return answers(one); });
+    const auto kept = std::ranges::count_if(newcomers, [](SocketPlayer& one) { return one.answers(); });
     isStopping = true;
     server.finish(SIGTERM);
     log.get();

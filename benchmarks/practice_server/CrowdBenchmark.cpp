@@ -123,13 +123,8 @@ void signedInCrowd(benchmark::State& state) {
     ServerProgram server({"--port", "0", "--data-dir", folder.path()}, kOpenFiles);
     auto log = std::async(std::launch::async, [&] { return server.readAll(); });
     std::list<SocketPlayer> crowd;
-    for (int i = 0; i < kCrowd; ++i) {
-        try {
-            crowd.emplace_back(server.port(), "127.0.0.1", "127.0.0.2").signIn("crowd " + std::to_string(i));
-        } catch (const std::runtime_error&) {
-            // Refused.
-        }
-    }
+    for (int i = 0; i < kCrowd; ++i)
+        crowd.emplace_back(server.port(), "127.0.0.1", "127.0.0.2").signsIn("crowd " + std::to_string(i));
     const auto held = [&] {
         return static_cast<double>(
             std::ranges::count_if(crowd, [](const SocketPlayer& one) { return !one.hasEnded(); }));
@@ -141,13 +136,7 @@ void signedInCrowd(benchmark::State& state) {
     int letIn = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        try {
-            letIn += newcomers.emplace_back(server.port())
-                         .signIn("newcomer " + std::to_string(waits.size()))
-                         .ret() == 1;
-        } catch (const std::runtime_error&) {
-            // Refused.
-        }
+        letIn += newcomers.emplace_back(server.port()).signsIn("newcomer " + std::to_string(waits.size()));
         waits.push_back(std::chrono::steady_clock::now() - start);
     }
 

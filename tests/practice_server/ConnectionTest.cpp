@@ -273,16 +273,11 @@ protected:
         seated.enter(0);
 
         std::list<SocketPlayer> crowd;
+        // Until it is refused: the crowd holds the most.
         int held = 0;
-        try {
-            for (; held < kIdle; ++held)
-                if (crowd.emplace_back(server.port(), "127.0.0.1", "127.0.0.2")
-                        .signIn(std::to_string(held))
-                        .ret() != 1)
-                    break;
-        } catch (const std::runtime_error&) {
-            // Refused: the crowd holds the most.
-        }
+        while (held < kIdle &&
+               crowd.emplace_back(server.port(), "127.0.0.1", "127.0.0.2").signsIn(std::to_string(held)))
+            ++held;
         EXPECT_LE(held, room);
 
         std::list<SocketPlayer> newcomers;
@@ -299,24 +294,6 @@ protected:
                 std::ranges::count_if(crowd, [](const SocketPlayer& one) { return !one.hasEnded(); }));
         };
         EXPECT_TRUE(eventually([&] { return heldNow() <= held - kNewcomers; }));
-    }
-
-    // False when the server refuses the sign-in or ends the connection.
-    static bool signsIn(SocketPlayer& player, const std::string& identity) {
-        try {
-            return player.signIn(identity).ret() == 1;
-        } catch (const std::runtime_error&) {
-            return false;
-        }
-    }
-
-    static bool answers(SocketPlayer& player) {
-        try {
-            player.ask<UerInformation>(GetDataForSever());
-            return true;
-        } catch (const std::runtime_error&) {
-            return false;
-        }
     }
 
     TemporaryFolder folder;
@@ -344,13 +321,7 @@ TEST_F(OpenFilesTest, ANewcomerCutsNobodyFromAServerFullOfPlayersAtTables) {
         player.enter(0);
     }
     SocketPlayer newcomer(server.port(), "127.0.0.1", "127.0.2.1");
-    bool admitted = false;
-    try {
-        admitted = newcomer.signIn("newcomer").ret() == 1;
-    } catch (const std::runtime_error&) {
-        // Refused, as he should be.
-    }
-    EXPECT_FALSE(admitted);
+    EXPECT_FALSE(newcomer.signsIn("newcomer"));
     for (SocketPlayer& player : seated)
         EXPECT_NO_THROW(player.ask<UerInformation>(GetDataForSever())) << "a player at a table was cut";
 }
@@ -365,7 +336,7 @@ TEST_F(OpenFilesTest, ANewcomerFromANewAddressTakesThePlaceOfTheLongestWaitingOf
     for (int i = 0; i < kRoom; ++i)
         waiting.emplace_back(server.port(), "127.0.0.1", "127.0.1." + std::to_string(i + 1));
     SocketPlayer newcomer(server.port(), "127.0.0.1", "127.0.2.1");
-    EXPECT_TRUE(signsIn(newcomer, "newcomer"));
+    EXPECT_TRUE(newcomer.signsIn("newcomer"));
     EXPECT_TRUE(eventually([&] { return waiting.front().hasEnded(); }));
     EXPECT_EQ(std::ranges::count_if(waiting, &SocketPlayer::hasEnded), 1);
 }
@@ -396,9 +367,9 @@ TEST_F(OpenFilesTest, AChurningCrowdThatHoldsTheMostCutsNobodyElse) {
         const ServerUnderLimit server({.dataDir = data.path(), .signInDeadline = 1h}, kFiles, std::nullopt);
         std::list<SocketPlayer> others;
         for (int i = 0; i < kOthers; ++i)
-            ASSERT_TRUE(signsIn(
-                others.emplace_back(server.port(), "127.0.0.1", "127.0.1." + std::to_string(i / 3 + 1)),
-                "other " + std::to_string(i)));
+            ASSERT_TRUE(
+                others.emplace_back(server.port(), "127.0.0.1", "127.0.1." + std::to_string(i / 3 + 1))
+                    .signsIn("other " + std::to_string(i)));
         std::list<SocketPlayer> crowd;
         const int identities = kRoom - kOthers - waiting;
         const auto fromCrowd = [&](size_t step) -> SocketPlayer& {
@@ -407,14 +378,14 @@ TEST_F(OpenFilesTest, AChurningCrowdThatHoldsTheMostCutsNobodyElse) {
         for (int i = 0; i < kRoom - kOthers; ++i) {
             SocketPlayer& one = fromCrowd(i);
             if (i < identities) {
-                ASSERT_TRUE(signsIn(one, "crowd " + std::to_string(i)));
+                ASSERT_TRUE(one.signsIn("crowd " + std::to_string(i)));
             }
         }
         size_t step = 0;
         const auto churn = [&] {
             SocketPlayer& one = fromCrowd(step);
             if (waiting == 0 || step % 2 == 0)
-                signsIn(one, "crowd " + std::to_string(step % identities));
+                one.signsIn("crowd " + std::to_string(step % identities));
             ++step;
         };
 
@@ -423,13 +394,13 @@ TEST_F(OpenFilesTest, AChurningCrowdThatHoldsTheMostCutsNobodyElse) {
             SocketPlayer& newcomer = newcomers.emplace_back(server.port());
             churn();
             churn();
-            EXPECT_TRUE(signsIn(newcomer, "newcomer " + std::to_string(i))) << "newcomer " << i;
+            EXPECT_TRUE(newcomer.signsIn("newcomer " + std::to_string(i))) << "newcomer " << i;
             churn();
         }
         for (SocketPlayer& newcomer : newcomers)
-            EXPECT_TRUE(answers(newcomer)) << "a newcomer was cut";
+            EXPECT_TRUE(newcomer.answers()) << "a newcomer was cut";
         for (SocketPlayer& other : others)
-            EXPECT_TRUE(answers(other)) << "a player of another address was cut";
+            EXPECT_TRUE(other.answers()) << "a player of another address was cut";
     }
 }
 
@@ -454,7 +425,7 @@ TEST_F(OpenFilesTest, NobodyInTheMiddleOfAGameIsCutForANewcomer) {
     std::list<SocketPlayer> school;
     const auto join = [&](const std::string& identity) -> SocketPlayer& {
         SocketPlayer& player = school.emplace_back(server.port(), "127.0.0.1", "127.0.0.70");
-        EXPECT_TRUE(signsIn(player, identity));
+        EXPECT_TRUE(player.signsIn(identity));
         return player;
     };
     SocketPlayer& betweenGames = join("between games");
@@ -473,8 +444,8 @@ TEST_F(OpenFilesTest, NobodyInTheMiddleOfAGameIsCutForANewcomer) {
     std::list<SocketPlayer> crowd;
     const auto arrive = [&](int address) {
         const std::string identity = "crowd " + std::to_string(crowd.size());
-        return signsIn(crowd.emplace_back(server.port(), "127.0.0.1", "127.0.3." + std::to_string(address)),
-                       identity);
+        return crowd.emplace_back(server.port(), "127.0.0.1", "127.0.3." + std::to_string(address))
+            .signsIn(identity);
     };
     const int free = kRoom - static_cast<int>(school.size());
     for (int i = 0; i < free; ++i)
@@ -523,7 +494,7 @@ protected:
             const bool isHonest = i == 2;
             SocketPlayer& player = isHonest ? honest.emplace(port(), "127.0.0.1", "127.0.0.4")
                                             : crowd.emplace_back(port(), "127.0.0.1", "127.0.0.2");
-            ASSERT_TRUE(signsIn(player, identity(i)));
+            ASSERT_TRUE(player.signsIn(identity(i)));
             player.enter(0);
             everyone.push_back(&player);
         }
@@ -548,7 +519,7 @@ protected:
 
     bool crowdSignsInAgain() {
         SocketPlayer again(port(), "127.0.0.1", "127.0.0.2");
-        return signsIn(again, identity(kRoom));
+        return again.signsIn(identity(kRoom));
     }
 
     int crowdEnded() const { return static_cast<int>(std::ranges::count_if(crowd, &SocketPlayer::hasEnded)); }
@@ -571,15 +542,15 @@ protected:
 // the table next stirs. The crowd cannot take the place back.
 TEST_F(OpenFilesParkedCrowdTest, ANewcomerGetsInAndTheCrowdPaysThePlaceBackAtTheEndOfAGame) {
     SocketPlayer newcomer(port());
-    ASSERT_TRUE(signsIn(newcomer, "newcomer"));
+    ASSERT_TRUE(newcomer.signsIn("newcomer"));
     EXPECT_FALSE(crowdSignsInAgain()) << "while the server holds more than its capacity";
 
     finishFirstGame();
     ASSERT_TRUE(eventually([&] { return firstTable[0]->hasEnded() || firstTable[1]->hasEnded(); }));
     const int closed = firstTable[0]->hasEnded() ? 0 : 1;
-    EXPECT_TRUE(answers(*firstTable[1 - closed])) << "the crowd paid more than it owed";
+    EXPECT_TRUE(firstTable[1 - closed]->answers()) << "the crowd paid more than it owed";
     EXPECT_THAT(unread(*honest), IsEmpty());
-    EXPECT_TRUE(answers(newcomer));
+    EXPECT_TRUE(newcomer.answers());
     EXPECT_FALSE(crowdSignsInAgain()) << "the crowd took the place back";
     EXPECT_EQ(crowdEnded(), 1) << "nobody in the middle of a game goes";
 
@@ -595,12 +566,12 @@ class OpenFilesGivenBackTest : public OpenFilesParkedCrowdTest, public WithParam
 
 TEST_P(OpenFilesGivenBackTest, NobodyIsClosedAtTheEndOfAGame) {
     SocketPlayer newcomer(port());
-    ASSERT_TRUE(signsIn(newcomer, "newcomer"));
+    ASSERT_TRUE(newcomer.signsIn("newcomer"));
     // Mid-game, for the crowd's player: an escape of his own.
     (GetParam() ? newcomer : crowd.back()).disconnect();
     finishFirstGame();
     for (SocketPlayer* player : firstTable)
-        EXPECT_TRUE(answers(*player)) << "a player was closed after his game";
+        EXPECT_TRUE(player->answers()) << "a player was closed after his game";
 }
 
 INSTANTIATE_TEST_SUITE_P(Leaver, OpenFilesGivenBackTest, Bool(), [](const auto& info) {

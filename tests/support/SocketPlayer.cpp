@@ -107,6 +107,23 @@ SLoginReply SocketPlayer::signIn(const std::string& identity, bool force) {
     return reply;
 }
 
+bool SocketPlayer::signsIn(const std::string& identity) {
+    try {
+        return signIn(identity).ret() == 1;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+bool SocketPlayer::answers() {
+    try {
+        ask<UerInformation>(GetDataForSever());
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 STableReply SocketPlayer::enter(int room) {
     const auto list = ask<STableToGet>(CInHall());
     if (room < list.rooms_size())

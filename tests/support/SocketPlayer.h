@@ -78,6 +78,10 @@ public:
     }
 
     SLoginReply signIn(const std::string& identity, bool force = false);
+    // False when the server refuses the sign-in or ends the connection, rather than throw.
+    bool signsIn(const std::string& identity);
+    // Whether the server still answers a request, rather than throw when it has ended the connection.
+    bool answers();
     STableReply enter(int room);
     void ready();
     void bid(bool yes);
