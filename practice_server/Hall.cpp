@@ -176,6 +176,11 @@ SLoginReply Hall::signIn(Guest& guest, const CLoginRequest& request) {
 // A connection that stays after signing out has the same time as a new one to sign in again.
 void Hall::signOut(Guest& guest) {
     leaveTable(guest);
+    forgetSignIn(guest);
+}
+
+// A connection that still holds its place waits to sign in again.
+void Hall::forgetSignIn(Guest& guest) {
     if (std::exchange(guest.signedIn, false)) {
         _signedIn.erase(guest.account);
         if (guest.holdsPlace)

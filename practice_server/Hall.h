@@ -104,6 +104,7 @@ private:
 
     SLoginReply signIn(Guest& guest, const CLoginRequest& request);
     void signOut(Guest& guest);
+    void forgetSignIn(Guest& guest);
     void sendRecord(Guest& guest);
     std::shared_ptr<Table> tableIn(const Room& room);
     void leaveTable(Guest& guest);

@@ -152,8 +152,7 @@ bool Hall::repaysAfterGame(Guest& guest) {
         return false;
     givePlaceUp(guest);
     // Not through signOut: the table that asks lets go of him itself, and lasts while he holds it.
-    _signedIn.erase(guest.account);
-    guest.signedIn = false;
+    forgetSignIn(guest);
     guest.isLeaving = true;
     ++_placesLeaving;
     guest.connection->dropAfterSending("its game is over, and its address owed a place that the server had "
