@@ -1,6 +1,8 @@
 // The frames of whole online games in a real window, at the game's own pace and with its sounds mixed.
 
 #include "engine/platform/View.h"
+#include "engine/scene/Director.h"
+#include "framework/ZQSceneNames.h"
 #include "practice_server/PracticeServer.h"
 #include "support/LobbyGame.h"
 #include "support/TablePlayer.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -23,41 +26,17 @@ using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr Milliseconds kFrame{1000 * support::Stage::kFrameTime};
+constexpr double kLateMilliseconds = 22;
 constexpr size_t kLongestSitting = 20'000;
 
-// A player at the first room's table, every frame of whom is timed. A tap is one frame.
-class Sitting {
+// A player in the hall of a practice server, every frame of whom is timed. A tap is one frame.
+class TimedPlayer {
 public:
-    Sitting() {
-        _game.reachHall(_server.port());
-        _game.enterRoom(0);
-    }
-
-    void playGame() {
-        press(kReady);
-        waitUntil([this] { return _player.hand().size() >= 17; });
-        chat();
-        press(kTrusteeship);
-        waitUntil([this] { return _player.seesResult(); });
-        wait(1s);
-        frame([this] { _player.closeResult(); });
-    }
-
-    bool hasHeardBomb() {
-        return std::ranges::any_of(_game.takeSounds(),
-                                   [](const std::string& sound) { return sound.ends_with("/bomb.wav"); });
-    }
+    TimedPlayer() { _game.reachHall(_server.port()); }
 
     const std::vector<double>& frameTimes() const { return _frameTimes; }
 
-private:
-    void chat() {
-        press(kChat);
-        wait(1s);
-        frame([this] { _game.tapPicture("expression1.png"); });
-        wait(1s);
-    }
-
+protected:
     void press(std::string_view button) {
         waitUntil([&] { return _player.canPress(button); });
         frame([&] { _player.press(button); });
@@ -94,14 +73,108 @@ private:
     std::vector<double> _frameTimes;
 };
 
-// Aim: 99.9% of the frames in less than 22 ms. Games are played until one has had a bomb, or a trial run's
-// one.
-void framesOfWholeGames(benchmark::State& state) {
-    // SDL keeps its connection to the X server until the process ends.
+// A player at the first room's table, who chats and hands his games to the computer.
+class Sitting : public TimedPlayer {
+public:
+    Sitting() { _game.enterRoom(0); }
+
+    void playGame() {
+        press(kReady);
+        waitUntil([this] { return _player.hand().size() >= 17; });
+        chat();
+        press(kTrusteeship);
+        waitUntil([this] { return _player.seesResult(); });
+        wait(1s);
+        frame([this] { _player.closeResult(); });
+    }
+
+    bool hasHeardBomb() {
+        return std::ranges::any_of(_game.takeSounds(),
+                                   [](const std::string& sound) { return sound.ends_with("/bomb.wav"); });
+    }
+
+private:
+    void chat() {
+        press(kChat);
+        wait(1s);
+        frame([this] { _game.tapPicture("expression1.png"); });
+        wait(1s);
+    }
+};
+
+// The way from the hall to a table and back, in parts: the table's entry until the deal, a resize of the
+// window and back, the game's result, and the way back to the hall.
+class Road : public TimedPlayer {
+public:
+    void walk() {
+        part("entry", [this] {
+            frame([this] { _game.tapPicture("room_level1.png"); });
+            press(kReady);
+            waitUntil([this] { return _player.hand().size() >= 17; });
+        });
+        wait(1s);
+        for (const auto& [width, height] : {std::pair{800, 480}, std::pair{1280, 768}})
+            part(engine::format("resize%d", width), [&, width = width, height = height] {
+                frame([&] { _game.resizeWindow(width, height); });
+                wait(500ms);
+            });
+        frame([this] { _player.press(kTrusteeship); });
+        waitUntil([this] { return isResultNear(); });
+        part("result", [this] {
+            waitUntil([this] { return _player.seesResult(); });
+            wait(1s);
+        });
+        part("back", [this] {
+            frame([this] { _player.closeResult(); });
+            wait(500ms);
+            frame([this] { _game.pressBack(); });
+            waitUntil([this] {
+                return _game.sceneName() == SceneNames::kHall &&
+                       !engine::Director::shared().isChangingScene();
+            });
+            wait(500ms);
+        });
+    }
+
+    void report(benchmark::State& state) const {
+        for (const auto& [name, times] : _parts) {
+            state.counters[name + "_s"] = static_cast<double>(times.size()) * kFrame.count() / 1000;
+            state.counters[name + "_max_ms"] = *std::ranges::max_element(times);
+            state.counters[name + "_late"] = static_cast<double>(
+                std::ranges::count_if(times, [](double ms) { return ms > kLateMilliseconds; }));
+        }
+    }
+
+private:
+    // Someone is down to his last cards, or the game is over.
+    bool isResultNear() const {
+        return _player.seesResult() || std::ranges::any_of(std::array{0, 1, 2}, [this](int seat) {
+                   return _player.cardsLeft(seat) <= 2;
+               });
+    }
+
+    void part(const std::string& name, const std::function<void()>& walk) {
+        const std::size_t start = _frameTimes.size();
+        walk();
+        _parts.emplace_back(
+            name,
+            std::vector<double>(_frameTimes.begin() + static_cast<std::ptrdiff_t>(start), _frameTimes.end()));
+    }
+
+    std::vector<std::pair<std::string, std::vector<double>>> _parts;
+};
+
+// SDL keeps its connection to the X server until the process ends.
+void openWindow() {
     static const support::VirtualScreen screen;
     setenv("DISPLAY", screen.display().c_str(), 1);
     engine::View::shared().open(engine::Surface::OnScreen);
+}
 
+// Aim: 99.9% of the frames in less than 22 ms. Games are played until one has had a bomb, or a trial run's
+// one.
+void framesOfWholeGames(benchmark::State& state) {
+    openWindow();
     for (auto _ : state) {
         Sitting sitting;
         do
@@ -112,7 +185,7 @@ void framesOfWholeGames(benchmark::State& state) {
         std::ranges::sort(times);
         const auto percentile = [&](double share) { return times[share * (times.size() - 1)]; };
         state.counters["frames"] = times.size();
-        state.counters["late"] = times.end() - std::ranges::lower_bound(times, 22.0);
+        state.counters["late"] = times.end() - std::ranges::lower_bound(times, kLateMilliseconds);
         state.counters["p50_ms"] = percentile(0.5);
         state.counters["p99_ms"] = percentile(0.99);
         state.counters["p99.9_ms"] = percentile(0.999);
@@ -121,5 +194,17 @@ void framesOfWholeGames(benchmark::State& state) {
     engine::View::shared().close();
 }
 BENCHMARK(framesOfWholeGames)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Aim: no frame over 22 ms in any part of the road.
+void framesOfTheRoad(benchmark::State& state) {
+    openWindow();
+    for (auto _ : state) {
+        Road road;
+        road.walk();
+        road.report(state);
+    }
+    engine::View::shared().close();
+}
+BENCHMARK(framesOfTheRoad)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

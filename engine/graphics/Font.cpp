@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <utility>
 
 namespace engine {
@@ -54,6 +55,13 @@ FontFile closestFont(const std::string& family) {
     return file;
 }
 
+// Labels are painted on worker threads while the engine's thread lays out others, and the library's faces
+// share its state.
+std::mutex& faceLock() {
+    static auto& lock = *new std::mutex;
+    return lock;
+}
+
 bool isControl(char32_t character) {
     return character < U' ' || (character >= 0x7F && character < 0xA0);
 }
@@ -91,6 +99,7 @@ Font& Font::named(std::string_view family) {
 }
 
 Font::Font(const std::string& path, int faceIndex) {
+    const std::lock_guard lock(faceLock());
     if (!TTF_WasInit())
         TTF_Init();
     TTF_Font* font = TTF_OpenFontIndex(path.c_str(), 1, faceIndex);
@@ -112,6 +121,7 @@ float Font::advance(char32_t character) {
         return 0;
     if (!face_)
         return 1;
+    const std::lock_guard lock(faceLock());
     const auto [entry, isNew] = advances_.try_emplace(character);
     if (isNew) {
         int pixels = 0;
@@ -125,6 +135,7 @@ float Font::advance(char32_t character) {
 void Font::paint(Image& image, char32_t character, float pixelSize, Point pen) {
     if (!face_ || isControl(character))
         return;
+    const std::lock_guard lock(faceLock());
     TTF_Font* font = face_->atSize(pixelSize);
     // One byte of coverage for each pixel.
     const SurfacePointer glyph(

@@ -3,26 +3,47 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/platform/Sdl.h"
 
+#include <chrono>
 #include <span>
 
 namespace engine {
 
-// Plays canvases back through SDL's OpenGL renderer, fetching each texture's pixels when first needed.
+// Plays canvases back through SDL's OpenGL renderer. A picture's pixels are made on a worker thread, and
+// what drawing needs of them is done on the engine's thread a little each frame, so that no frame waits
+// long for a picture: the upload, the copy of a backdrop at its shown size, and the halved copies of a
+// picture drawn small.
 class Renderer {
 public:
+    // How a canvas can be drawn now.
+    enum class Readiness {
+        // As it is.
+        Whole,
+        // With a picture at another size in place of one that is not ready.
+        WithStandIns,
+        // Without some picture.
+        Lacking,
+    };
+
     // Throws DisplayError without OpenGL.
     explicit Renderer(SDL_Window* window);
 
     PixelSize outputSize() const;
 
-    // Draws the canvas with its top-left corner at the given pixel, on black.
+    // The next frame has its own share of the work that prepare() does.
+    void endFrame();
+    // Does as much of what drawing the canvas needs as is left of the frame's share. The pixels that are
+    // not made yet are asked of the workers, and waited for at most for the patience given, which is enough
+    // for a small picture such as a label's.
+    Readiness
+    prepare(const Canvas& canvas,
+            std::chrono::steady_clock::duration patience = std::chrono::steady_clock::duration::zero());
+    // The same for a picture drawn whole at its own size.
+    Readiness prepare(const Texture& texture);
+    // Draws the canvas with what is ready, with its top-left corner at the given pixel, on black. What the
+    // canvas's pictures have that it did not draw, such as a copy at a size it no longer shows, is let go.
     void draw(const Canvas& canvas, Point corner);
-    // The same, but a large picture that is still being decoded is left out rather than waited for, unless it
-    // is as wide as the canvas. Says whether everything was drawn.
-    bool drawWithoutWaiting(const Canvas& canvas, Point corner);
-    // Uploads the texture unless its pixels are still being decoded, which asking starts. Says whether the
-    // texture is uploaded.
-    bool uploadIfDecoded(const Texture& texture);
+    // Draws the canvas whole, waiting for whatever that needs.
+    void drawWhole(const Canvas& canvas, Point corner);
     void present();
     // OpenGL holds the pixels of deleted textures until it has drawn what it was given with them, and after.
     // This frees them now.
@@ -31,29 +52,34 @@ public:
     Image readPixels();
 
 private:
-    using TexturePointer = Owned<SDL_Texture, SDL_DestroyTexture>;
-
-    // A quad with the copy of its texture that suits its size on the screen.
-    struct Prepared {
+    struct Work;
+    struct Choice;
+    // A quad with the texture and blend mode that it is drawn with.
+    struct Drawn {
         const Quad* quad;
         SDL_Texture* texture;
         SDL_BlendMode blendMode;
     };
 
     // Onto a target this many pixels wide.
+    Readiness prepare(std::span<const Quad> quads, int width, Work& work);
+    Choice choose(const Quad& quad, int width, Work* work);
+    // Has the picture itself uploaded, or rendered if it is a recording.
+    bool make(const Texture& texture, Work& work);
+    // Has a copy of the picture at this size made, if it is due.
+    bool fit(const Texture& texture, PixelSize size, Work& work);
+    bool halve(const Texture& texture, std::size_t halvings, Work& work);
     void draw(std::span<const Quad> quads, int width, Point corner);
-    std::vector<Prepared> prepare(std::span<const Quad> quads, int width);
-    // Has the picture itself uploaded.
-    Texture::Upload& upload(const Texture& texture);
-    // Has a copy of the picture at this size uploaded.
-    Texture::Upload& fit(const Texture& texture, PixelSize size);
-    SDL_Texture* reduced(Texture::Upload& upload, std::size_t halvings);
-    TexturePointer newTexture(PixelSize size, SDL_TextureAccess access);
+    void letGoOfWhatWasNotDrawn(std::span<const Quad> quads);
     void clear(SDL_Texture* target, Color color);
-    void submit(std::span<const Prepared> quads, Point corner);
+    void submit(std::span<const Drawn> quads, Point corner);
 
     // Uploads hold it weakly: SDL frees a renderer's textures with it.
     std::shared_ptr<SDL_Renderer> renderer_;
+    // Counts the frames, so that a picture knows what it was last drawn with.
+    std::uint64_t frame_ = 0;
+    std::size_t bytesThisFrame_ = 0;
+    std::chrono::steady_clock::duration timeThisFrame_{};
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/graphics/Texture.h"
 
+#include "engine/core/Workers.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Monitor.h"
@@ -7,17 +8,12 @@
 #include "engine/platform/View.h"
 
 #include <algorithm>
-#include <future>
 
 namespace engine {
-
-struct Texture::Decoding : std::future<Image> {};
 
 namespace {
 
 constexpr PixelSize kPlaceholderSize{128, 128};
-// A file of fewer pixels is decoded in a millisecond or two.
-constexpr int kManyPixels = 400 * 400;
 
 Image placeholderImage() {
     constexpr int kSquare = 16;
@@ -53,38 +49,36 @@ Texture::Texture(PixelSize pixels, float density, std::function<Image()> makeIma
 Texture::Texture(const Canvas& canvas)
     : pixels_(canvas.pixelSize()), density_(canvas.density()), recording_(std::make_unique<Canvas>(canvas)) {}
 
-// A texture that goes while its picture is being decoded leaves the decoding here, rather than wait for it on
-// the engine's thread. The decoding holds nothing of the texture's. Each texture that goes forgets those
-// that have ended, and the pixels that they made.
-void Texture::abandon(std::unique_ptr<Decoding> decoding) {
-    static auto& abandoned = *new std::vector<std::unique_ptr<Decoding>>;
-    std::erase_if(abandoned, [](const auto& earlier) {
-        return earlier->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    if (decoding && decoding->wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        abandoned.push_back(std::move(decoding));
+Texture::~Texture() = default;
+
+void Texture::unload() {
+    upload_.reset();
+    making_.reset();
 }
 
-Texture::~Texture() {
-    abandon(std::move(decoding_));
-}
-
-bool Texture::isReadyBy(std::chrono::steady_clock::time_point deadline) const {
-    if (name_.empty() || pixels_.width * pixels_.height < kManyPixels)
+// A rendered picture is made by the renderer itself. The worker's copy of the maker lets it run on after the
+// texture has gone.
+bool Texture::hasPixels() const {
+    if (recording_)
         return true;
-    if (!decoding_) {
-        const auto decode = [makeImage = makeImage_] {
-            Image image = makeImage();
+    if (!making_)
+        making_ = std::make_unique<std::future<Pixels>>(Workers::shared().run([makeImage = makeImage_] {
+            Pixels pixels{makeImage()};
+            pixels.opaque = pixels.image.isOpaque();
             SDL_TLSCleanup(); // SDL does this only for the threads that it started.
-            return image;
-        };
-        decoding_.reset(new Decoding{std::async(std::launch::async, decode)});
-    }
-    return decoding_->wait_until(deadline) == std::future_status::ready;
+            return pixels;
+        }));
+    return making_->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-Image Texture::takeImage() const {
-    return decoding_ ? std::exchange(decoding_, nullptr)->get() : makeImage_();
+bool Texture::awaitPixels(std::chrono::steady_clock::time_point deadline) const {
+    hasPixels();
+    return !making_ || making_->wait_until(deadline) == std::future_status::ready;
+}
+
+Texture::Pixels Texture::takePixels() const {
+    hasPixels();
+    return std::exchange(making_, nullptr)->get();
 }
 
 TextureCache& TextureCache::shared() {

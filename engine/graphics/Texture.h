@@ -5,6 +5,8 @@
 #include "engine/graphics/Image.h"
 
 #include <chrono>
+#include <functional>
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -34,29 +36,40 @@ public:
     // The canvas it was made from, if any.
     const Canvas* recording() const { return recording_.get(); }
 
-    // Frees the pixels until the texture is next drawn.
-    void unload() { upload_.reset(); }
+    // Frees the pixels until the texture is next drawn, and forgets any making of them under way.
+    void unload();
     // Whether its pixels are on the graphics card, so that drawing it costs no more than any other picture.
     bool isUploaded() const;
+    // Drawn in its place, scaled, until this one is ready to draw: the same picture at another density. Of a
+    // stand-in that is not ready itself, its own stand-in is taken.
+    void setStandIn(Texture* standIn) {
+        while (standIn && !standIn->isUploaded() && standIn->standIn_)
+            standIn = standIn->standIn_;
+        standIn_ = standIn;
+    }
 
 private:
     friend class Renderer;
-    struct Decoding;
     struct Upload;
+    struct Pixels {
+        Image image;
+        bool opaque = false;
+    };
 
-    // Whether takeImage() would be quick by that time. Asking starts the decoding of a large picture file on
-    // a thread of its own.
-    bool isReadyBy(std::chrono::steady_clock::time_point deadline) const;
-    Image takeImage() const;
-    static void abandon(std::unique_ptr<Decoding> decoding);
+    // Whether takePixels() would not wait. Asking starts making them on a worker thread.
+    bool hasPixels() const;
+    // Waits for them at most until then; says whether they are made.
+    bool awaitPixels(std::chrono::steady_clock::time_point deadline) const;
+    Pixels takePixels() const;
 
     PixelSize pixels_;
     float density_;
     std::string name_;
     std::function<Image()> makeImage_;
-    mutable std::unique_ptr<Decoding> decoding_;
+    mutable std::unique_ptr<std::future<Pixels>> making_;
     std::unique_ptr<Canvas> recording_;
     mutable std::shared_ptr<Upload> upload_;
+    mutable Ref<Texture> standIn_;
 };
 
 // The textures of the picture files, by name.
@@ -83,6 +96,9 @@ public:
 private:
     std::map<std::string, Ref<Texture>, std::less<>> textures_;
 };
+
+// The memory that the pictures uploaded, and their copies, take on the graphics card.
+std::size_t uploadedBytes();
 
 // A loud chequered square that stands in for the named picture.
 Ref<Texture> makePlaceholderTexture(std::string_view name);

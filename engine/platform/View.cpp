@@ -73,6 +73,17 @@ void View::readFrameSize() {
     frameSize_ = {std::max(pixels.width, 1), std::max(pixels.height, 1)};
 }
 
+namespace {
+
+// How long a frame that lacks a picture may keep the last one on the screen; after that it is shown without
+// the picture. Pictures take a few frames.
+constexpr std::chrono::milliseconds kLongestWait{300};
+// How long a frame may wait for the pictures that it lacks, before it is given up: as long as a small one
+// takes.
+constexpr std::chrono::milliseconds kPatience{3};
+
+} // namespace
+
 Canvas View::record() const {
     const Size size = viewport().size;
     Canvas canvas({static_cast<int>(size.width), static_cast<int>(size.height)}, density());
@@ -81,28 +92,49 @@ Canvas View::record() const {
     return canvas;
 }
 
+Canvas View::record(Scene& scene) const {
+    const Size size = viewport().size;
+    Canvas canvas({static_cast<int>(size.width), static_cast<int>(size.height)}, density());
+    scene.render(canvas, canvas.baseTransform());
+    return canvas;
+}
+
 bool View::drawFrame() {
     if (!window_)
         return false;
+    Renderer& renderer = window_->renderer();
     Canvas canvas = record();
     releaseHiddenPictures(canvas);
     const bool changed = !shown_ || *shown_ != canvas;
     if (changed) {
-        const bool whole = window_->renderer().drawWithoutWaiting(canvas, viewport().origin);
-        window_->renderer().present();
-        shown_ = whole ? std::make_unique<Canvas>(std::move(canvas)) : nullptr;
+        const auto readiness = renderer.prepare(canvas, kPatience);
+        const auto now = std::chrono::steady_clock::now();
+        if (readiness == Renderer::Readiness::Lacking && now - waitingSince_.value_or(now) < kLongestWait) {
+            waitingSince_ = waitingSince_.value_or(now);
+        } else {
+            renderer.draw(canvas, viewport().origin);
+            renderer.present();
+            const bool whole = readiness == Renderer::Readiness::Whole;
+            shown_ = whole ? std::make_unique<Canvas>(std::move(canvas)) : nullptr;
+            waitingSince_.reset();
+        }
     }
     // After the frame is shown, which thus does not wait for it. The end of a change of scene unloads what
     // is not shown, so nothing is prepared before.
     if (!Director::shared().isChangingScene())
-        prepareNextPicture();
+        prepareWaitingPictures();
+    renderer.endFrame();
     return changed;
 }
 
-void View::unloadHiddenPictures() const {
+bool View::prepareToShow(Scene& scene) {
+    return !window_ || window_->renderer().prepare(record(scene)) == Renderer::Readiness::Whole;
+}
+
+void View::unloadHiddenPictures(Scene* shown) const {
     if (!window_)
         return;
-    TextureCache::shared().unloadAllBut(record());
+    TextureCache::shared().unloadAllBut(shown ? record(*shown) : record());
     window_->renderer().freeDeletedTextures();
 }
 
@@ -119,7 +151,7 @@ bool holds(const std::vector<Weak<Texture>>& pictures, const Texture* picture) {
 } // namespace
 
 void View::prepare(Texture* picture) {
-    if (!picture)
+    if (!picture || !window_)
         return;
     std::erase_if(toRelease_, [&](const Weak<Texture>& held) { return held.get() == picture; });
     if (!picture->isUploaded() && !holds(toPrepare_, picture))
@@ -131,6 +163,7 @@ bool View::isPrepared(const Texture& picture) const {
 }
 
 void View::releaseWhenHidden(Texture* picture) {
+    std::erase_if(toPrepare_, [&](const Weak<Texture>& held) { return held.get() == picture; });
     if (picture && !holds(toRelease_, picture))
         toRelease_.emplace_back(picture);
 }
@@ -146,20 +179,16 @@ void View::releaseHiddenPictures(const Canvas& shown) {
     });
 }
 
-// Every waiting picture is decoded at once, each on a thread of its own; the first that is ready is uploaded.
-void View::prepareNextPicture() {
-    std::erase_if(toPrepare_, [](const Weak<Texture>& picture) { return !picture || picture->isUploaded(); });
-    for (auto picture = toPrepare_.begin(); picture != toPrepare_.end(); ++picture) {
-        if (window_->renderer().uploadIfDecoded(**picture)) {
-            toPrepare_.erase(picture);
-            return;
-        }
-    }
+// Every waiting picture is being decoded at once; those that are ready are uploaded in turn.
+void View::prepareWaitingPictures() {
+    std::erase_if(toPrepare_, [&](const Weak<Texture>& picture) {
+        return !picture || window_->renderer().prepare(*picture) == Renderer::Readiness::Whole;
+    });
 }
 
 Image View::capture() {
     const Canvas canvas = record();
-    window_->renderer().draw(canvas, viewport().origin);
+    window_->renderer().drawWhole(canvas, viewport().origin);
     return window_->renderer().readPixels();
 }
 

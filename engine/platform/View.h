@@ -4,7 +4,9 @@
 #include "engine/core/Ref.h"
 #include "engine/graphics/Image.h"
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 namespace engine {
 
 class Canvas;
+class Scene;
 class Texture;
 class Window;
 
@@ -55,20 +58,28 @@ public:
 
     // Hands the window's waiting events to the dispatchers, the application and the director.
     void pumpEvents();
-    // Draws the director's scene, unless it looks as it did the last time; says whether it drew.
+    // Draws the director's scene, unless it looks as it did the last time. A frame that lacks a picture which
+    // is still being made is not shown for a while, so that the screen keeps the last one. Says whether the
+    // frame on the screen is yet to change: it drew, or it waits for a picture.
     bool drawFrame();
-    // Frees the pixels of the pictures that are not on the screen, such as those of a covered scene.
-    void unloadHiddenPictures() const;
+    // Makes a frame's share of the pictures that the scene shows ready to draw, before it is shown. Says
+    // whether they are all ready, as they are without a window.
+    bool prepareToShow(Scene& scene);
+    // Frees the pixels of the pictures that are not on the screen, such as those of a covered scene, or that
+    // the given scene does not show.
+    void unloadHiddenPictures(Scene* shown = nullptr) const;
     // Has the next frame drawn even if nothing changed.
     void invalidate();
-    // Has the picture decoded on a thread and uploaded after a frame is shown, one picture a frame and none
-    // during a change of scene, so that the frame that first shows it takes no longer than another. For
-    // large pictures that come on screen at a touch. The caller keeps the picture; one let go is forgotten.
+    // Has the picture decoded on a thread and uploaded after a frame is shown, with what is left of the
+    // frame's share of such work and none during a change of scene, so that the frame that first shows it
+    // takes no longer than another. For large pictures that come on screen at a touch. The caller keeps the
+    // picture; one let go is forgotten.
     void prepare(Texture* picture);
     // Whether the picture can be drawn without waiting for it: it is uploaded, or no window is open.
     bool isPrepared(const Texture& picture) const;
     // Frees the picture's pixels after the first frame that does not show it, unless it is prepared again
-    // before. For large pictures that are seldom on the screen, such as those of a panel that has closed.
+    // before, and gives up preparing it. For large pictures that are seldom on the screen, such as those of a
+    // panel that has closed.
     void releaseWhenHidden(Texture* picture);
     // Draws the scene and reads the whole frame back. The window must be open.
     Image capture();
@@ -77,11 +88,12 @@ public:
     Canvas record() const;
 
 private:
+    Canvas record(Scene& scene) const;
     View();
     ~View();
 
     void readFrameSize();
-    void prepareNextPicture();
+    void prepareWaitingPictures();
     void releaseHiddenPictures(const Canvas& shown);
 
     Size designSize_{800, 480};
@@ -90,6 +102,7 @@ private:
     std::string icon_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Canvas> shown_;
+    std::optional<std::chrono::steady_clock::time_point> waitingSince_;
     std::vector<Weak<Texture>> toPrepare_;
     std::vector<Weak<Texture>> toRelease_;
 };

@@ -9,8 +9,14 @@
 #include "engine/scene/Transition.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
+namespace {
+
+constexpr std::chrono::milliseconds kLongestRevealWait{500};
+
+} // namespace
 
 Size windowSize() {
     return View::shared().designSize();
@@ -80,6 +86,8 @@ void Director::showRequestedScene() {
         return;
     transition_ = std::exchange(nextTransition_, nullptr);
     transitionTime_ = 0;
+    revealWaitStart_.reset();
+    revealWaited_ = 0;
     const Ref<Scene> next = stack_.back();
 
     retire(std::exchange(outgoing_, nullptr));
@@ -94,14 +102,26 @@ void Director::showRequestedScene() {
         next->endEnterTransition();
 }
 
+// The transition waits at the point where it first shows its destination until the destination's pictures
+// are ready, so that the frames after it are not slowed by making them. The old scene's pictures go as soon
+// as it is no longer shown, before the new one's are made, so that the two scenes' pictures are not held at
+// once.
 void Director::advanceTransition(float seconds) {
-    const bool showedOrigin = transition_->showsOrigin(transitionProgress());
-    transitionTime_ += seconds;
-    if (transitionTime_ + kTimeTolerance < transition_->duration()) {
-        // The old scene's pictures go as soon as it is no longer shown, before the new one's are drawn, so
-        // that the two scenes' pictures are not held at once.
+    const double revealTime = transition_->revealsDestinationAt() * transition_->duration();
+    bool showedOrigin = transition_->showsOrigin(transitionProgress());
+    const double next = transitionTime_ + seconds;
+    if (transitionTime_ <= revealTime && next >= revealTime) {
+        transitionTime_ = revealTime;
         if (showedOrigin && !transition_->showsOrigin(transitionProgress()))
-            View::shared().unloadHiddenPictures();
+            View::shared().unloadHiddenPictures(transition_->destination());
+        showedOrigin = transition_->showsOrigin(transitionProgress());
+        if (!isReadyToReveal(seconds))
+            return;
+    }
+    transitionTime_ = next;
+    if (transitionTime_ + kTimeTolerance < transition_->duration()) {
+        if (showedOrigin && !transition_->showsOrigin(transitionProgress()))
+            View::shared().unloadHiddenPictures(transition_->destination());
         return;
     }
     transition_ = nullptr;
@@ -111,6 +131,16 @@ void Director::advanceTransition(float seconds) {
     drainReleasePool();
     TextureCache::shared().removeUnused();
     View::shared().unloadHiddenPictures();
+}
+
+// The wait has an end, in the game's time or the clock's, should a picture never come.
+bool Director::isReadyToReveal(float seconds) {
+    const auto now = std::chrono::steady_clock::now();
+    revealWaitStart_ = revealWaitStart_.value_or(now);
+    revealWaited_ += seconds;
+    return View::shared().prepareToShow(*transition_->destination()) ||
+           now - *revealWaitStart_ > kLongestRevealWait ||
+           revealWaited_ > std::chrono::duration<double>(kLongestRevealWait).count();
 }
 
 float Director::transitionProgress() const {

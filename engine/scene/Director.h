@@ -2,6 +2,9 @@
 
 #include "engine/scene/Scene.h"
 
+#include <chrono>
+#include <optional>
+
 namespace engine {
 
 class Transition;
@@ -65,6 +68,7 @@ private:
     ~Director();
 
     void advanceTransition(float seconds);
+    bool isReadyToReveal(float seconds);
     // From 0 to 1 during a transition.
     float transitionProgress() const;
     void retire(Ref<Scene> scene);
@@ -77,6 +81,8 @@ private:
     Ref<Transition> transition_;
     Ref<Transition> nextTransition_;
     double transitionTime_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> revealWaitStart_;
+    double revealWaited_ = 0;
     double animationInterval_ = 1.0 / 60;
     bool sceneRequested_ = false;
     bool animating_ = true;

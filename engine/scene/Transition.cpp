@@ -14,15 +14,21 @@ Color faded(Color color, float opacity) {
 
 } // namespace
 
+// Under black, neither scene is drawn: the destination's pictures may not be ready yet.
 void FadeTransition::compose(Canvas& canvas, Scene* origin, float progress) {
-    if (Scene* shown = showsOrigin(progress) ? origin : destination())
+    const Color black = faded(colors::kBlack, 1 - std::abs(2 * progress - 1));
+    Scene* shown = showsOrigin(progress) ? origin : destination();
+    if (shown && black.a < 255)
         shown->render(canvas, canvas.baseTransform());
-    canvas.fill(canvas.area(), canvas.baseTransform(), faded(colors::kBlack, 1 - std::abs(2 * progress - 1)));
+    canvas.fill(canvas.area(), canvas.baseTransform(), black);
 }
 
+// Before it starts, the destination is not drawn: its pictures may not be ready yet.
 void CrossFadeTransition::compose(Canvas& canvas, Scene* origin, float progress) {
     if (origin)
         origin->render(canvas, canvas.baseTransform());
+    if (progress <= 0)
+        return;
 
     // The destination fades in as one picture, or its parts would show through each other.
     Canvas picture(canvas.pixelSize(), canvas.density());

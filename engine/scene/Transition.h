@@ -19,6 +19,8 @@ public:
     virtual void compose(Canvas& canvas, Scene* origin, float progress) = 0;
     // Whether the picture at that progress shows the origin. Once it does not, it never does again.
     virtual bool showsOrigin(float) const { return true; }
+    // The progress at which the destination is first seen; the transition waits there until it is ready.
+    virtual float revealsDestinationAt() const { return 0; }
 
 private:
     float duration_;
@@ -31,6 +33,7 @@ public:
     using Transition::Transition;
     void compose(Canvas& canvas, Scene* origin, float progress) override;
     bool showsOrigin(float progress) const override { return progress < 0.5f; }
+    float revealsDestinationAt() const override { return 0.5f; }
 };
 
 // The new scene shows through the old one more and more.

@@ -71,12 +71,15 @@ void Label::draw(Canvas& canvas, const Transform& transform) {
     if (!(letters.size.width > 0 && density > 0))
         return;
 
+    // At a new density, as after a resize, the old picture is shown scaled until the new one is ready.
     if (!picture_ || std::abs(density / pictureDensity_ - 1) > 1e-4f) {
         pictureDensity_ = density;
-        picture_ = makeRef<Texture>(layout_.imageSize(density), density,
-                                    [layout = layout_, density, alignment = horizontal_] {
-                                        return layout.rasterize(density, alignment);
-                                    });
+        Ref<Texture> former =
+            std::exchange(picture_, makeRef<Texture>(layout_.imageSize(density), density,
+                                                     [layout = layout_, density, alignment = horizontal_] {
+                                                         return layout.rasterize(density, alignment);
+                                                     }));
+        picture_->setStandIn(former);
     }
 
     const float margin = static_cast<float>(layout_.imageMargin(pictureDensity_)) / pictureDensity_;

@@ -9,6 +9,7 @@
 #include "engine/scene/Transition.h"
 #include "engine/ui/ScrollView.h"
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -182,8 +183,9 @@ TEST_F(DrawingTest, TransitionsPassThroughBlackOrMixTheScenes) {
 }
 
 // Once the old scene has faded to black it is not shown again, and its pictures go before the new scene's
-// come, so that the two are not held at once.
-TEST_F(DrawingTest, AFadeLetsGoOfTheOldScenesPicturesOnceTheyAreNoLongerShown) {
+// come, so that the two are not held at once. The fade waits in the black until they have come, so that the
+// new scene fades in whole, over frames that do not make its pictures.
+TEST_F(DrawingTest, AFadeLetsGoOfTheOldScenesPicturesAndWaitsInTheBlackForTheNewOnes) {
     writePicture("old.png", {100, 100}, kRed);
     writePicture("new.png", {100, 100}, kBlue);
     const auto showing = [](const char* picture) {
@@ -194,7 +196,7 @@ TEST_F(DrawingTest, AFadeLetsGoOfTheOldScenesPicturesOnceTheyAreNoLongerShown) {
     View& view = View::shared();
     view.open(Surface::OffScreen);
     stage.run(showing("old.png"));
-    view.drawFrame();
+    ASSERT_TRUE(stage.waitUntil([&] { return !view.drawFrame(); }));
     const Ref<Texture> old = TextureCache::shared().texture("old.png");
     const Ref<Texture> next = TextureCache::shared().texture("new.png");
 
@@ -207,8 +209,9 @@ TEST_F(DrawingTest, AFadeLetsGoOfTheOldScenesPicturesOnceTheyAreNoLongerShown) {
 
     Director::shared().advance(0.2f);
     EXPECT_FALSE(old->isUploaded());
-    view.drawFrame();
-    EXPECT_TRUE(next->isUploaded());
+    expectColors({{{400, 240}, kBlack}});
+    ASSERT_TRUE(stage.waitUntil([&] { return next->isUploaded(); }));
+    Director::shared().advance(0.1f);
     expectColors({{{400, 240}, {0, 0, 51}}});
 }
 
@@ -217,6 +220,7 @@ TEST_F(DrawingTest, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
     view.open(Surface::OffScreen);
     auto* label = stage.show(create<Label>("10", 20), {.at = {400, 240}});
     EXPECT_TRUE(view.drawFrame());
+    ASSERT_TRUE(stage.waitUntil([&] { return !view.drawFrame(); }));
 
     label->setText("10");
     stage.show(create<ColorLayer>(kRed), {.visible = false});
@@ -289,4 +293,67 @@ TEST_F(DrawingTest, ABackdropLargerThanTheScreenLooksAsThePictureItself) {
         for (int x = 0; x < kScreen.width; ++x)
             differing += fitted.at(x, y) != wider.at(x, y);
     EXPECT_EQ(differing, 0);
+}
+
+// A picture of 1600 × 960 pixels, which fills the screen of 1280 × 768 as a backdrop, and counts how often
+// its pixels are made.
+class BackdropTest : public DrawingTest {
+protected:
+    static constexpr PixelSize kPixels{1600, 960};
+
+    BackdropTest() {
+        picture = create<Texture>(
+            kPixels, kPictureDensity,
+            [this] {
+                ++made;
+                return Image(kPixels, kBlue);
+            },
+            "backdrop.png");
+        View::shared().open(Surface::OffScreen);
+    }
+
+    Sprite* showBackdrop() { return stage.show(create<Sprite>(picture), {.anchor = anchor::kBottomLeft}); }
+
+    void settle() {
+        ASSERT_TRUE(stage.waitUntil([] { return !View::shared().drawFrame(); }));
+    }
+
+    static std::size_t bytesOf(int width, int height) { return std::size_t{4} * width * height; }
+
+    Texture* picture = nullptr;
+    std::atomic<int> made = 0;
+};
+
+// Drawn at two sizes in one frame, each of them that of a backdrop, the picture keeps a copy at each.
+TEST_F(BackdropTest, DrawnAtTwoSizesInAFrameIsMadeOnceAndKeepsACopyAtEach) {
+    showBackdrop();
+    showBackdrop()->setScaleY(0.75f);
+    for (int frame = 0; frame < 5; ++frame) {
+        View::shared().invalidate();
+        settle();
+    }
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(uploadedBytes(), bytesOf(1280, 768) + bytesOf(1280, 576));
+    expectColors({{{400, 100}, kBlue}, {{400, 450}, kBlue}});
+}
+
+// While the copy at a new size is made, as after a resize, the old one stands in for it. Then the old copy
+// goes, and the picture itself once it is not drawn otherwise.
+TEST_F(BackdropTest, AtANewSizeHoldsOnlyTheCopyThatItShows) {
+    Sprite* backdrop = showBackdrop();
+    settle();
+    EXPECT_EQ(uploadedBytes(), bytesOf(1280, 768));
+
+    backdrop->setScaleX(1.125f);
+    EXPECT_TRUE(View::shared().drawFrame());
+    settle();
+    EXPECT_EQ(uploadedBytes(), bytesOf(1440, 768));
+
+    backdrop->setPosition({0.3f, 0});
+    settle();
+    backdrop->setPosition({});
+    backdrop->setScale(1);
+    settle();
+    EXPECT_EQ(uploadedBytes(), bytesOf(1280, 768));
+    EXPECT_EQ(made, 3);
 }
