@@ -1,8 +1,8 @@
 #include "app/DidudOrurezadApp.h"
 
 #include "app/ZQResumeScene.h"
+#include "engine/app/View.h"
 #include "engine/graphics/Texture.h"
-#include "engine/platform/View.h"
 #include "engine/scene/Director.h"
 #include "framework/ZQSceneManager.h"
 #include "server/ZQSocket.h"

@@ -1,6 +1,6 @@
 // The frames of whole online games in a real window, at the game's own pace and with its sounds mixed.
 
-#include "engine/platform/View.h"
+#include "engine/app/View.h"
 #include "practice_server/PracticeServer.h"
 #include "support/LobbyGame.h"
 #include "support/TablePlayer.h"

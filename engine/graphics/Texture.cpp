@@ -1,10 +1,10 @@
 #include "engine/graphics/Texture.h"
 
+#include "engine/app/View.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Monitor.h"
 #include "engine/platform/Sdl.h"
-#include "engine/platform/View.h"
 
 #include <algorithm>
 #include <future>

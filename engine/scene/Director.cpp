@@ -1,10 +1,10 @@
 #include "engine/scene/Director.h"
 
+#include "engine/app/View.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Timer.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/platform/View.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Transition.h"
 

@@ -1,8 +1,8 @@
-#include "engine/platform/View.h"
+#include "engine/app/View.h"
 
+#include "engine/app/MessageBox.h"
+#include "engine/app/Window.h"
 #include "engine/graphics/Texture.h"
-#include "engine/platform/MessageBox.h"
-#include "engine/platform/Window.h"
 #include "engine/scene/Director.h"
 
 #include <algorithm>
