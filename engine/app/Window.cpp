@@ -2,11 +2,11 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/MessageBox.h"
-#include "engine/input/InputMethod.h"
 #include "engine/input/Keys.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/InputMethod.h"
 #include "engine/ui/TextInput.h"
 
 #include <SDL_image.h>

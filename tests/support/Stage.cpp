@@ -4,7 +4,6 @@
 #include "engine/app/View.h"
 #include "engine/core/Timer.h"
 #include "engine/graphics/Canvas.h"
-#include "engine/input/InputMethod.h"
 #include "engine/input/Keys.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/AudioPlayer.h"
@@ -13,6 +12,7 @@
 #include "engine/platform/Monitor.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/InputMethod.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
