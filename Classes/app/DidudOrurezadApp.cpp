@@ -22,7 +22,6 @@ DidudOrurezadApp* DidudOrurezadApp::shared() {
 }
 
 bool DidudOrurezadApp::onLaunch() {
-    Director::shared().setView(&View::shared());
     View::shared().setDesignSize(kDesignSize);
     Director::shared().setAnimationInterval(kFrameInterval);
     ZQSceneManager::shared()->setFactory(ZQSceneFactory::create());

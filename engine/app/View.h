@@ -2,10 +2,11 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/graphics/DisplayError.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/Screen.h"
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,22 +16,16 @@ class Canvas;
 class Texture;
 class Window;
 
-// There is no display, or no OpenGL. The text says so in words meant for the player.
-class DisplayError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 enum class Surface { OnScreen, OffScreen };
 
 // The window, and the design area that is shown whole in it, with borders where their shapes differ.
 // Everything but the drawing itself also works while no window is open.
-class View {
+class View : public Screen {
 public:
     static View& shared();
 
     // In points; 800 × 480 at first.
-    Size designSize() const { return designSize_; }
+    Size designSize() const override { return designSize_; }
     void setDesignSize(Size size) { designSize_ = size; }
 
     // In pixels; 1280 × 768 at first. Setting it resizes an open window.
@@ -58,9 +53,9 @@ public:
     // Draws the director's scene, unless it looks as it did the last time; says whether it drew.
     bool drawFrame();
     // Frees the pixels of the pictures that are not on the screen, such as those of a covered scene.
-    void unloadHiddenPictures() const;
+    void unloadHiddenPictures() const override;
     // Has the next frame drawn even if nothing changed.
-    void invalidate();
+    void invalidate() override;
     // Has the picture decoded on a thread and uploaded after a frame is shown, one picture a frame and none
     // during a change of scene, so that the frame that first shows it takes no longer than another. For
     // large pictures that come on screen at a touch. The caller keeps the picture; one let go is forgotten.
@@ -84,7 +79,7 @@ private:
     void prepareNextPicture();
     void releaseHiddenPictures(const Canvas& shown);
 
-    Size designSize_{800, 480};
+    Size designSize_ = kFirstDesignSize;
     Size frameSize_{1280, 768};
     std::string title_;
     std::string icon_;

@@ -1,6 +1,6 @@
 #include "engine/graphics/Renderer.h"
 
-#include "engine/app/View.h"
+#include "engine/graphics/DisplayError.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "engine/scene/Director.h"
 
-#include "engine/app/View.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Timer.h"
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/Screen.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Transition.h"
@@ -12,8 +12,18 @@
 
 namespace engine {
 
+namespace {
+
+void unloadHiddenPictures() {
+    if (const Screen* screen = Screen::shared())
+        screen->unloadHiddenPictures();
+}
+
+} // namespace
+
 Size windowSize() {
-    return View::shared().designSize();
+    const Screen* screen = Screen::shared();
+    return screen ? screen->designSize() : kFirstDesignSize;
 }
 
 Director::Director() = default;
@@ -101,7 +111,7 @@ void Director::advanceTransition(float seconds) {
         // The old scene's pictures go as soon as it is no longer shown, before the new one's are drawn, so
         // that the two scenes' pictures are not held at once.
         if (showedOrigin && !transition_->showsOrigin(transitionProgress()))
-            View::shared().unloadHiddenPictures();
+            unloadHiddenPictures();
         return;
     }
     transition_ = nullptr;
@@ -110,7 +120,7 @@ void Director::advanceTransition(float seconds) {
 
     drainReleasePool();
     TextureCache::shared().removeUnused();
-    View::shared().unloadHiddenPictures();
+    unloadHiddenPictures();
 }
 
 float Director::transitionProgress() const {
@@ -153,7 +163,6 @@ void Director::reset() {
     drainReleasePool();
     TouchDispatcher::shared().removeAll();
     drainReleasePool();
-    view_ = nullptr;
     animating_ = true;
     ended_ = false;
 }
