@@ -1,8 +1,8 @@
 #include "app/DidudOrurezadApp.h"
 
 #include "app/ZQResumeScene.h"
+#include "engine/app/View.h"
 #include "engine/graphics/Texture.h"
-#include "engine/platform/View.h"
 #include "engine/scene/Director.h"
 #include "framework/ZQSceneManager.h"
 #include "server/ZQSocket.h"
@@ -22,7 +22,6 @@ DidudOrurezadApp* DidudOrurezadApp::shared() {
 }
 
 bool DidudOrurezadApp::onLaunch() {
-    Director::shared().setView(&View::shared());
     View::shared().setDesignSize(kDesignSize);
     Director::shared().setAnimationInterval(kFrameInterval);
     ZQSceneManager::shared()->setFactory(ZQSceneFactory::create());

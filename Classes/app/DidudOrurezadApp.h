@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/Application.h"
+#include "engine/app/Application.h"
 #include "engine/platform/AudioPlayer.h"
 
 // The application: starts the first scene, and carries the game into the background and back.

@@ -2,8 +2,8 @@
 
 #include "common/BuildSettings.h"
 #include "common/XmlLoader.h"
+#include "engine/app/MessageBox.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/MessageBox.h"
 #include "framework/ZQSharedInstance.h"
 
 namespace {

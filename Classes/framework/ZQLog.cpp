@@ -1,7 +1,7 @@
 #include "framework/ZQLog.h"
 
+#include "engine/app/MessageBox.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/MessageBox.h"
 
 #include <cstdio>
 

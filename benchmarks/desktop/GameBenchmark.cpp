@@ -1,6 +1,6 @@
 // The frames of whole online games in a real window, at the game's own pace and with its sounds mixed.
 
-#include "engine/platform/View.h"
+#include "engine/app/View.h"
 #include "engine/scene/Director.h"
 #include "framework/ZQSceneNames.h"
 #include "practice_server/PracticeServer.h"
@@ -37,8 +37,9 @@ public:
     const std::vector<double>& frameTimes() const { return _frameTimes; }
 
 protected:
+    // Touches reach the table once it has come in.
     void press(std::string_view button) {
-        waitUntil([&] { return _player.canPress(button); });
+        waitUntil([&] { return _player.canPress(button) && !engine::Director::shared().isChangingScene(); });
         frame([&] { _player.press(button); });
     }
 
@@ -55,7 +56,7 @@ protected:
 
     void frame(const std::function<void()>& work) {
         if (_frameTimes.size() > kLongestSitting)
-            throw std::runtime_error("the game is stuck");
+throw std::runtime_error("the game is stuck");
         const auto start = Clock::now();
         engine::View::shared().pumpEvents();
         work();

@@ -1,11 +1,11 @@
 // What a frame of a table-like scene costs: a background, 60 cards of four sprites each, and 20 labels.
 
 #include "engine/actions/Actions.h"
+#include "engine/app/View.h"
 #include "engine/core/String.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/View.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/actions/Animation.h"
 #include "engine/core/Geometry.h"
+#include "engine/scene/Action.h"
 
 #include <cstdint>
 

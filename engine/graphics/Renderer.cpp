@@ -1,7 +1,7 @@
 #include "engine/graphics/Renderer.h"
 
+#include "engine/graphics/DisplayError.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/View.h"
 
 #include <algorithm>
 #include <atomic>

@@ -2,10 +2,10 @@
 
 #include "engine/core/Workers.h"
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/Screen.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Monitor.h"
 #include "engine/platform/Sdl.h"
-#include "engine/platform/View.h"
 
 #include <algorithm>
 
@@ -108,7 +108,8 @@ void TextureCache::unloadAllBut(const Canvas& shown) {
 void TextureCache::reloadAll() {
     for (const auto& [file, texture] : textures_)
         texture->unload();
-    View::shared().invalidate();
+    if (Screen* screen = Screen::shared())
+        screen->invalidate();
 }
 
 Ref<Texture> makePlaceholderTexture(std::string_view name) {

@@ -1,7 +1,7 @@
 #include "engine/platform/CredentialStore.h"
 
+#include "engine/core/EngineThread.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/Scheduler.h"
 
 #include <libsecret/secret.h>
 
@@ -109,7 +109,7 @@ void CredentialStore::load(const std::string& key, Receiver receiver) {
     // Receivers stay on the engine's thread, with whatever they have captured.
     memory_->waiting.emplace(key, std::move(receiver));
     keyring_->enqueue([key, weakMemory = std::weak_ptr(memory_)] {
-        Scheduler::shared().post([key, weakMemory, secret = readSecret(key)] {
+        engineThread::post([key, weakMemory, secret = readSecret(key)] {
             const auto memory = weakMemory.lock();
             if (!memory)
                 return;

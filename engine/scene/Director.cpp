@@ -3,8 +3,8 @@
 #include "engine/core/Notifications.h"
 #include "engine/core/Timer.h"
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/Screen.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/platform/View.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Transition.h"
 
@@ -16,10 +16,31 @@ namespace {
 
 constexpr std::chrono::milliseconds kLongestRevealWait{500};
 
+void unloadHiddenPictures() {
+    if (const Screen* screen = Screen::shared())
+        screen->unloadHiddenPictures();
+}
+
+// What the scene would show in a frame, drawn on the screen if there is one.
+std::optional<Canvas> frameOf(Scene& scene) {
+    const Screen* screen = Screen::shared();
+    if (!screen)
+        return std::nullopt;
+    Canvas frame = screen->newFrame();
+    scene.render(frame, frame.baseTransform());
+    return frame;
+}
+
+void unloadAllBut(Scene& shown) {
+    if (const auto frame = frameOf(shown))
+        Screen::shared()->unloadAllBut(*frame);
+}
+
 } // namespace
 
 Size windowSize() {
-    return View::shared().designSize();
+    const Screen* screen = Screen::shared();
+    return screen ? screen->designSize() : kFirstDesignSize;
 }
 
 Director::Director() = default;
@@ -113,7 +134,7 @@ void Director::advanceTransition(float seconds) {
     if (transitionTime_ <= revealTime && next >= revealTime) {
         transitionTime_ = revealTime;
         if (showedOrigin && !transition_->showsOrigin(transitionProgress()))
-            View::shared().unloadHiddenPictures(transition_->destination());
+            unloadAllBut(*transition_->destination());
         showedOrigin = transition_->showsOrigin(transitionProgress());
         if (!isReadyToReveal(seconds))
             return;
@@ -121,7 +142,7 @@ void Director::advanceTransition(float seconds) {
     transitionTime_ = next;
     if (transitionTime_ + kTimeTolerance < transition_->duration()) {
         if (showedOrigin && !transition_->showsOrigin(transitionProgress()))
-            View::shared().unloadHiddenPictures(transition_->destination());
+            unloadAllBut(*transition_->destination());
         return;
     }
     transition_ = nullptr;
@@ -130,7 +151,7 @@ void Director::advanceTransition(float seconds) {
 
     drainReleasePool();
     TextureCache::shared().removeUnused();
-    View::shared().unloadHiddenPictures();
+    unloadHiddenPictures();
 }
 
 // The wait has an end, in the game's time or the clock's, should a picture never come.
@@ -138,7 +159,8 @@ bool Director::isReadyToReveal(float seconds) {
     const auto now = std::chrono::steady_clock::now();
     revealWaitStart_ = revealWaitStart_.value_or(now);
     revealWaited_ += seconds;
-    return View::shared().prepareToShow(*transition_->destination()) ||
+    const auto frame = frameOf(*transition_->destination());
+    return !frame || Screen::shared()->prepareToShow(*frame) ||
            now - *revealWaitStart_ > kLongestRevealWait ||
            revealWaited_ > std::chrono::duration<double>(kLongestRevealWait).count();
 }
@@ -183,7 +205,6 @@ void Director::reset() {
     drainReleasePool();
     TouchDispatcher::shared().removeAll();
     drainReleasePool();
-    view_ = nullptr;
     animating_ = true;
     ended_ = false;
 }

@@ -8,7 +8,6 @@
 namespace engine {
 
 class Transition;
-class View;
 
 // The size of the design area in points, whatever the size of the real window.
 Size windowSize();
@@ -18,10 +17,6 @@ Size windowSize();
 class Director {
 public:
     static Director& shared();
-
-    // Null until the application has launched.
-    View* view() const { return view_; }
-    void setView(View* view) { view_ = view; }
 
     // Seconds from one frame to the next.
     double animationInterval() const { return animationInterval_; }
@@ -74,7 +69,6 @@ private:
     void retire(Ref<Scene> scene);
     void clearStage();
 
-    View* view_ = nullptr;
     Array<Scene> stack_;
     Ref<Scene> running_;
     Ref<Scene> outgoing_;

@@ -1,7 +1,7 @@
 // A node's timers and actions.
 
-#include "engine/actions/Action.h"
 #include "engine/core/Timer.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
 

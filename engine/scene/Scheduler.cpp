@@ -1,5 +1,6 @@
 #include "engine/scene/Scheduler.h"
 
+#include "engine/core/EngineThread.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -40,11 +41,6 @@ bool Scheduler::hasFrameCall(const Object* owner) const {
     return std::ranges::any_of(frameCalls_, [&](const auto& call) { return call->owner == owner; });
 }
 
-void Scheduler::post(std::function<void()> function) {
-    const std::lock_guard lock(postedMutex_);
-    posted_.push_back(std::move(function));
-}
-
 void Scheduler::tick(float seconds) {
     const auto forEachBusyNode = [&](void (Node::*step)(float)) {
         for (const Weak<Node>& weak : std::vector(busyNodes_))
@@ -57,7 +53,7 @@ void Scheduler::tick(float seconds) {
     for (const auto& call : calls)
         if (!call->removed)
             call->callback(seconds);
-    runPosted();
+    engineThread::runPosted();
     forEachBusyNode(&Node::stepTimers);
 
     std::erase_if(busyNodes_, [](const Weak<Node>& node) { return !node || node->retireIfIdle(); });
@@ -65,14 +61,6 @@ void Scheduler::tick(float seconds) {
 
 void Scheduler::watch(Node* node) {
     busyNodes_.emplace_back(node);
-}
-
-void Scheduler::runPosted() {
-    std::unique_lock lock(postedMutex_);
-    const auto functions = std::exchange(posted_, {});
-    lock.unlock();
-    for (const auto& function : functions)
-        function();
 }
 
 } // namespace engine

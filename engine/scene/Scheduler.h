@@ -4,7 +4,6 @@
 #include "engine/core/Ref.h"
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace engine {
@@ -12,7 +11,8 @@ namespace engine {
 class Node;
 
 // Runs everything that depends on time. Each frame, in this order: the nodes' actions, the frame calls,
-// the functions posted by other threads, the nodes' timers. Any of them may add or remove any other.
+// the functions that other threads posted (EngineThread.h), the nodes' timers. Any of them may add or
+// remove any other.
 class Scheduler {
 public:
     static Scheduler& shared();
@@ -24,9 +24,6 @@ public:
     void removeFrameCall(const Object* owner);
     bool hasFrameCall(const Object* owner) const;
 
-    // Runs the function on the engine's thread in the next frame. Any thread may call this.
-    void post(std::function<void()> function);
-
     void tick(float seconds);
 
 private:
@@ -35,12 +32,9 @@ private:
 
     // Gives the node its turns for as long as it has timers or actions.
     void watch(Node* node);
-    void runPosted();
 
     std::vector<std::shared_ptr<FrameCall>> frameCalls_;
     std::vector<Weak<Node>> busyNodes_;
-    std::mutex postedMutex_;
-    std::vector<std::function<void()>> posted_;
 };
 
 } // namespace engine

@@ -3,7 +3,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Font.h"
-#include "engine/input/InputMethod.h"
+#include "engine/ui/InputMethod.h"
 
 namespace engine {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "app/DidudOrurezadApp.h"
 #include "common/UserData.h"
+#include "engine/app/View.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
-#include "engine/platform/View.h"
 #include "framework/ZQCheck.h"
 #include "hosts/desktop/DataFolder.h"
 #include "hosts/desktop/DeviceIdentity.h"

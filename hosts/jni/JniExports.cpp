@@ -2,7 +2,7 @@
 
 #include "app/DidudOrurezadApp.h"
 #include "common/UserData.h"
-#include "engine/platform/View.h"
+#include "engine/app/View.h"
 #include "hosts/jni/JavaHost.h"
 
 #include <atomic>

@@ -1,8 +1,8 @@
 #include "EngineTest.h"
 
-#include "engine/platform/MessageBox.h"
+#include "engine/app/MessageBox.h"
+#include "engine/app/View.h"
 #include "engine/platform/Monitor.h"
-#include "engine/platform/View.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/RenderTexture.h"

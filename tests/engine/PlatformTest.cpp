@@ -1,10 +1,10 @@
 #include "EngineTest.h"
 
-#include "engine/platform/Application.h"
+#include "engine/app/Application.h"
+#include "engine/app/MessageBox.h"
+#include "engine/app/View.h"
 #include "engine/platform/AudioPlayer.h"
-#include "engine/platform/MessageBox.h"
 #include "engine/platform/Settings.h"
-#include "engine/platform/View.h"
 
 #include <gtest/gtest-spi.h>
 

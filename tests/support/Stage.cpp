@@ -1,18 +1,18 @@
 #include "support/Stage.h"
 
+#include "engine/app/Application.h"
+#include "engine/app/View.h"
 #include "engine/core/Timer.h"
 #include "engine/graphics/Canvas.h"
-#include "engine/input/InputMethod.h"
 #include "engine/input/Keys.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/AudioPlayer.h"
 #include "engine/platform/CredentialStore.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Monitor.h"
 #include "engine/platform/Settings.h"
-#include "engine/platform/View.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/InputMethod.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

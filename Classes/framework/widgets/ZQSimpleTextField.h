@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/input/InputMethod.h"
 #include "engine/scene/NineSliceSprite.h"
+#include "engine/ui/InputMethod.h"
 #include "engine/ui/TextInput.h"
 #include "framework/ZQGestureRec.h"
 

@@ -3,7 +3,7 @@
 #include "common/HostBridge.h"
 #include "common/RoomCardSound.h"
 #include "common/UserData.h"
-#include "engine/platform/Application.h"
+#include "engine/app/Application.h"
 #include "lobby/account/LoggedLayer.h"
 #include "lobby/account/LoginBaseLayer.h"
 #include "lobby/account/LoginLayer.h"

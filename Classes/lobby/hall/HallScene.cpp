@@ -3,7 +3,7 @@
 #include "common/HostBridge.h"
 #include "common/RoomCardSound.h"
 #include "common/UserData.h"
-#include "engine/platform/Application.h"
+#include "engine/app/Application.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 #include "framework/ZQSceneManager.h"

@@ -1,6 +1,6 @@
 #include "lobby/pages/ExerciseScene.h"
 
-#include "engine/platform/Application.h"
+#include "engine/app/Application.h"
 #include "engine/ui/Label.h"
 #include "lobby/shared/WidePage.h"
 

@@ -1,8 +1,8 @@
 #include "room/chat/RoomChat.h"
 
+#include "engine/app/View.h"
 #include "engine/core/String.h"
 #include "engine/graphics/Texture.h"
-#include "engine/platform/View.h"
 #include "framework/ZQKeypadDispatcher.h"
 #include "framework/ZQTouchBlocker.h"
 #include "room/chat/commonLayer.h"

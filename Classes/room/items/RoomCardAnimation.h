@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/CardJudge.h"
-#include "engine/actions/Action.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 

@@ -1,4 +1,4 @@
-#include "engine/input/InputMethod.h"
+#include "engine/ui/InputMethod.h"
 
 #include "engine/ui/TextInput.h"
 

@@ -1,4 +1,4 @@
-#include "engine/platform/MessageBox.h"
+#include "engine/app/MessageBox.h"
 
 #include "engine/graphics/Canvas.h"
 #include "engine/platform/Monitor.h"

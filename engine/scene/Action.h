@@ -6,8 +6,8 @@ namespace engine {
 
 class Node;
 
-// Something a node does over time; see Actions.h for the ready-made ones. Each frame the node steps the
-// action and then asks it once whether it is done; at the first yes it stops and drops it.
+// Something a node does over time; the ready-made ones are in actions/Actions.h. Each frame the node steps
+// the action and then asks it once whether it is done; at the first yes it stops and drops it.
 class Action : public Object {
 public:
     virtual void start(Node* target) { target_ = target; }

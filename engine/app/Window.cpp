@@ -1,12 +1,12 @@
-#include "engine/platform/Window.h"
+#include "engine/app/Window.h"
 
-#include "engine/input/InputMethod.h"
+#include "engine/app/Application.h"
+#include "engine/app/MessageBox.h"
 #include "engine/input/Keys.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/MessageBox.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/InputMethod.h"
 #include "engine/ui/TextInput.h"
 
 #include <SDL_image.h>

@@ -1,10 +1,10 @@
-#include "engine/platform/Application.h"
+#include "engine/app/Application.h"
 
+#include "engine/app/View.h"
 #include "engine/core/Notifications.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/AudioPlayer.h"
 #include "engine/platform/Settings.h"
-#include "engine/platform/View.h"
 #include "engine/scene/Director.h"
 
 #include <malloc.h>

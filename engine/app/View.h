@@ -2,38 +2,31 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/graphics/DisplayError.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/Screen.h"
 
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-class Canvas;
-class Scene;
 class Texture;
 class Window;
-
-// There is no display, or no OpenGL. The text says so in words meant for the player.
-class DisplayError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 enum class Surface { OnScreen, OffScreen };
 
 // The window, and the design area that is shown whole in it, with borders where their shapes differ.
 // Everything but the drawing itself also works while no window is open.
-class View {
+class View : public Screen {
 public:
     static View& shared();
 
     // In points; 800 × 480 at first.
-    Size designSize() const { return designSize_; }
+    Size designSize() const override { return designSize_; }
     void setDesignSize(Size size) { designSize_ = size; }
 
     // In pixels; 1280 × 768 at first. Setting it resizes an open window.
@@ -62,14 +55,13 @@ public:
     // is still being made is not shown for a while, so that the screen keeps the last one. Says whether the
     // frame on the screen is yet to change: it drew, or it waits for a picture.
     bool drawFrame();
-    // Makes a frame's share of the pictures that the scene shows ready to draw, before it is shown. Says
-    // whether they are all ready, as they are without a window.
-    bool prepareToShow(Scene& scene);
-    // Frees the pixels of the pictures that are not on the screen, such as those of a covered scene, or that
-    // the given scene does not show.
-    void unloadHiddenPictures(Scene* shown = nullptr) const;
+    // Frees the pixels of the pictures that are not on the screen, such as those of a covered scene.
+    void unloadHiddenPictures() const override;
+    void unloadAllBut(const Canvas& shown) const override;
+    Canvas newFrame() const override;
+    bool prepareToShow(const Canvas& picture) override;
     // Has the next frame drawn even if nothing changed.
-    void invalidate();
+    void invalidate() override;
     // Has the picture decoded on a thread and uploaded after a frame is shown, with what is left of the
     // frame's share of such work and none during a change of scene, so that the frame that first shows it
     // takes no longer than another. For large pictures that come on screen at a touch. The caller keeps the
@@ -88,7 +80,6 @@ public:
     Canvas record() const;
 
 private:
-    Canvas record(Scene& scene) const;
     View();
     ~View();
 
@@ -96,7 +87,7 @@ private:
     void prepareWaitingPictures();
     void releaseHiddenPictures(const Canvas& shown);
 
-    Size designSize_{800, 480};
+    Size designSize_ = kFirstDesignSize;
     Size frameSize_{1280, 768};
     std::string title_;
     std::string icon_;

@@ -1,8 +1,8 @@
-#include "engine/platform/View.h"
+#include "engine/app/View.h"
 
+#include "engine/app/MessageBox.h"
+#include "engine/app/Window.h"
 #include "engine/graphics/Texture.h"
-#include "engine/platform/MessageBox.h"
-#include "engine/platform/Window.h"
 #include "engine/scene/Director.h"
 
 #include <algorithm>
@@ -84,18 +84,15 @@ constexpr std::chrono::milliseconds kPatience{3};
 
 } // namespace
 
-Canvas View::record() const {
+Canvas View::newFrame() const {
     const Size size = viewport().size;
-    Canvas canvas({static_cast<int>(size.width), static_cast<int>(size.height)}, density());
-    Director::shared().render(canvas);
-    renderMessageBox(canvas);
-    return canvas;
+    return {{static_cast<int>(size.width), static_cast<int>(size.height)}, density()};
 }
 
-Canvas View::record(Scene& scene) const {
-    const Size size = viewport().size;
-    Canvas canvas({static_cast<int>(size.width), static_cast<int>(size.height)}, density());
-    scene.render(canvas, canvas.baseTransform());
+Canvas View::record() const {
+    Canvas canvas = newFrame();
+    Director::shared().render(canvas);
+    renderMessageBox(canvas);
     return canvas;
 }
 
@@ -127,14 +124,18 @@ bool View::drawFrame() {
     return changed;
 }
 
-bool View::prepareToShow(Scene& scene) {
-    return !window_ || window_->renderer().prepare(record(scene)) == Renderer::Readiness::Whole;
+bool View::prepareToShow(const Canvas& picture) {
+    return !window_ || window_->renderer().prepare(picture) == Renderer::Readiness::Whole;
 }
 
-void View::unloadHiddenPictures(Scene* shown) const {
+void View::unloadHiddenPictures() const {
+    unloadAllBut(record());
+}
+
+void View::unloadAllBut(const Canvas& shown) const {
     if (!window_)
         return;
-    TextureCache::shared().unloadAllBut(shown ? record(*shown) : record());
+    TextureCache::shared().unloadAllBut(shown);
     window_->renderer().freeDeletedTextures();
 }
 

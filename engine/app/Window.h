@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/app/View.h"
 #include "engine/graphics/Renderer.h"
-#include "engine/platform/View.h"
 
 namespace engine {
 
