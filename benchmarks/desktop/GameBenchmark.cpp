@@ -56,7 +56,7 @@ protected:
 
     void frame(const std::function<void()>& work) {
         if (_frameTimes.size() > kLongestSitting)
-throw std::runtime_error("the game is stuck");
+            throw std::runtime_error("the game is stuck");
         const auto start = Clock::now();
         engine::View::shared().pumpEvents();
         work();
