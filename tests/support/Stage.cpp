@@ -93,10 +93,11 @@ Stage::Stage(StageOptions options) : state_(std::make_unique<State>()) {
         View::shared().open(Surface::OffScreen);
 }
 
+// The window goes too, so that the next test starts without one, as a test of its own process does.
 Stage::~Stage() {
     Director::shared().reset();
     AudioPlayer::shared().setOutput(AudioOutput::None);
-    View::shared().invalidate();
+    View::shared().close();
     SpriteFrameCache::shared().clear();
     TextureCache::shared().removeUnused();
     files::setAssetDirectory(state_->assetDirectory);

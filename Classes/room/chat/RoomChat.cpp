@@ -86,8 +86,8 @@ bool RoomChat::picturesArePrepared() const {
                                [](Texture* picture) { return View::shared().isPrepared(*picture); });
 }
 
-// Until its pictures are ready, the panel is open but not seen, which is a few frames at its first opening.
-// Meanwhile it takes the touches and the back key as when it is seen.
+// Until its pictures are ready, the panel is open but not seen, which is a few frames at each opening, since
+// the pictures go when it closes. Meanwhile it takes the touches and the back key as when it is seen.
 void RoomChat::onEnterStage() {
     Layer::onEnterStage();
     ZQKeypadDispatcher::shared()->pushDelegate(this);

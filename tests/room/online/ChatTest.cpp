@@ -1,4 +1,6 @@
 #include "ScriptedTable.h"
+#include "engine/input/Keys.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "framework/ZQSceneManager.h"
 #include "room/chat/msgLayer.h"
@@ -27,8 +29,10 @@ protected:
         peer.answer<CMessageTalk>(phrases);
     }
 
+    // The panel is seen once its pictures are ready, which takes a few frames when a window draws them.
     void openPanel(Tab tab) {
         player.press(support::buttons::kChat);
+        ASSERT_TRUE(stage.waitUntil([this] { return panelIsOpen(); }));
         switchTo(tab);
     }
     void switchTo(Tab tab) { player.press("room_chat_btn_" + std::to_string(tab) + ".png"); }
@@ -285,6 +289,22 @@ TEST_F(DrawnChat, AnExpressionKeepsTheSheetUntilItsDisplayEnds) {
 
     stage.advance(3);
     stage.step();
+    EXPECT_FALSE(holdsAny());
+}
+
+// Pressed and closed in one frame, the panel never has its pictures made.
+TEST_F(DrawnChat, APanelClosedInTheFrameItOpenedLeavesItsPicturesUnmade) {
+    open();
+    stage.advance(1);
+    const Point chat = player.button(support::buttons::kChat)->worldBox().center();
+    TouchDispatcher::shared().begin(chat);
+    TouchDispatcher::shared().end(chat);
+    KeyDispatcher::shared().press(Key::Back);
+    stage.step();
+    EXPECT_FALSE(stage.findPicture("room_chat_bg2.png"));
+    EXPECT_TRUE(table()) << "the back key went to the table, not to the panel";
+
+    stage.waitUntil([] { return false; }, std::chrono::milliseconds(500));
     EXPECT_FALSE(holdsAny());
 }
 
