@@ -14,9 +14,6 @@ constexpr rlim_t kReservedDescriptors = 64;
 // Of those, the share that the server may lend above its capacity to newcomers for whom only players in games
 // could have made room: a quarter, so that the rest still serves its ends.
 constexpr rlim_t kOverdraftShare = 4;
-// How long a connection called away after its game may take to read its result before it is closed all the
-// same. Its place is free at once; only its descriptor waits.
-constexpr std::chrono::seconds kResultPatience{2};
 
 struct Limits {
     size_t capacity = SIZE_MAX;
@@ -132,7 +129,8 @@ Hall::Guest* Hall::mayGoFrom(const Holding& holding) {
     return betweenGames;
 }
 
-// The lent places leave descriptors free for the connections that are still sending their results.
+// The lent places leave descriptors free for the connections that stay open while their players see their
+// results.
 bool Hall::overdraw(const Origin& newcomer, Holdings::value_type& lender) {
     const Limits limits = connectionLimits();
     if (_placesHeld + _placesLeaving >= limits.capacity + limits.overdraft)
@@ -157,7 +155,7 @@ bool Hall::repaysAfterGame(Guest& guest) {
     ++_placesLeaving;
     guest.connection->dropAfterSending("its game is over, and its address owed a place that the server had "
                                        "lent to a newcomer for whom only players in games could make room",
-                                       kResultPatience);
+                                       _house.config.timeToSeeResult);
     return true;
 }
 

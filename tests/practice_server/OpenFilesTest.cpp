@@ -14,6 +14,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // The server in a process of its own under a limit of open files, so that its clients do not count against
 // it. Once it listens, it takes all free descriptors but `spare`, as other work of the process might.
 class ServerUnderLimit {
@@ -261,7 +263,8 @@ TEST_F(OpenFilesTest, NobodyInTheMiddleOfAGameIsCutForANewcomer) {
                                   .signInDeadline = 1h,
                                   .thinkTime = 0ms,
                                   .bidTimeout = 1h,
-                                  .playTimeout = 1h};
+                                  .playTimeout = 1h,
+                                  .timeToSeeResult = 1s};
     const ServerUnderLimit server(config, kFiles, std::nullopt);
     std::list<SocketPlayer> school;
     const auto join = [&](const std::string& identity) -> SocketPlayer& {
@@ -324,6 +327,8 @@ class OpenFilesParkedCrowdTest : public OpenFilesTest {
 protected:
     static constexpr int kFiles = 100;
     static constexpr int kRoom = kFiles / 2;
+    // The game opens its result panel about 3 s after the last play.
+    static constexpr auto kPanelOpens = 3s;
 
     void SetUp() override {
         OpenFilesTest::SetUp();
@@ -369,7 +374,8 @@ protected:
                                   .signInDeadline = 1h,
                                   .thinkTime = 0ms,
                                   .bidTimeout = 1h,
-                                  .playTimeout = 1h};
+                                  .playTimeout = 1h,
+                                  .timeToSeeResult = kPanelOpens + 1s};
     std::optional<ServerUnderLimit> server;
     std::list<SocketPlayer> crowd;
     std::optional<SocketPlayer> honest;
@@ -378,16 +384,19 @@ protected:
 };
 
 // A newcomer from another address gets in all the same, above the limit, and the crowd owes the place. At
-// the end of the first table's game, one of its two players there gets his result and then the end of his
-// connection, with no escape booked. The player from 127.0.0.4 keeps his seat, and hears of no leaver until
-// the table next stirs. The crowd cannot take the place back.
+// the end of the first table's game, one of its two players there gets his result, keeps his connection until
+// his game has opened the result panel, and then has it ended, with no escape booked. The player from
+// 127.0.0.4 keeps his seat, and hears of no leaver until the table next stirs. The crowd cannot take the
+// place back.
 TEST_F(OpenFilesParkedCrowdTest, ANewcomerGetsInAndTheCrowdPaysThePlaceBackAtTheEndOfAGame) {
     SocketPlayer newcomer(port());
     ASSERT_TRUE(newcomer.signsIn("newcomer"));
     EXPECT_FALSE(crowdSignsInAgain()) << "while the server holds more than its capacity";
 
     finishFirstGame();
+    const auto resultSeen = Clock::now();
     ASSERT_TRUE(eventually([&] { return firstTable[0]->hasEnded() || firstTable[1]->hasEnded(); }));
+    EXPECT_GT(Clock::now() - resultSeen, kPanelOpens) << "the connection ended before the panel opened";
     const int closed = firstTable[0]->hasEnded() ? 0 : 1;
     EXPECT_TRUE(firstTable[1 - closed]->answers()) << "the crowd paid more than it owed";
     EXPECT_THAT(unread(*honest), IsEmpty());
