@@ -335,7 +335,6 @@ protected:
         if (IsSkipped())
             return;
         server.emplace(config, kFiles, std::nullopt);
-        std::vector<SocketPlayer*> everyone;
         for (int i = 0; i < kRoom; ++i) {
             const bool isHonest = i == 2;
             SocketPlayer& player = isHonest ? honest.emplace(port(), "127.0.0.1", "127.0.0.4")
@@ -344,7 +343,7 @@ protected:
             player.enter(0);
             everyone.push_back(&player);
         }
-        firstTable = {everyone.begin(), everyone.begin() + 3};
+        firstTable = tableOf(0);
         for (SocketPlayer* player : everyone)
             player->ready();
         for (SocketPlayer* player : everyone)
@@ -353,6 +352,12 @@ protected:
 
     static std::string identity(int index) { return "player " + std::to_string(index); }
     uint16_t port() const { return server->port(); }
+
+    // The players at the table of the one who sat down `index`th, him among them.
+    std::vector<SocketPlayer*> tableOf(int index) const {
+        const auto first = everyone.begin() + index / 3 * 3;
+        return {first, first + std::min<ptrdiff_t>(3, everyone.end() - first)};
+    }
 
     // Each on a thread of its own, as they wait for one another; each gets the result.
     void finishFirstGame() {
@@ -379,6 +384,8 @@ protected:
     std::optional<ServerUnderLimit> server;
     std::list<SocketPlayer> crowd;
     std::optional<SocketPlayer> honest;
+    // In the order in which they sat down, three to a table.
+    std::vector<SocketPlayer*> everyone;
     // The crowd's two players there, and the one from 127.0.0.4.
     std::vector<SocketPlayer*> firstTable;
 };
@@ -411,16 +418,27 @@ TEST_F(OpenFilesParkedCrowdTest, ANewcomerGetsInAndTheCrowdPaysThePlaceBackAtThe
 }
 
 // The crowd owes nothing once the place lent is back, whoever gives a place up: nobody is closed at the end
-// of the first table's game.
+// of the first table's game, nor at the end of the game that a crowd's player leaves.
 class OpenFilesGivenBackTest : public OpenFilesParkedCrowdTest, public WithParamInterface<bool> {};
 
 TEST_P(OpenFilesGivenBackTest, NobodyIsClosedAtTheEndOfAGame) {
     SocketPlayer newcomer(port());
     ASSERT_TRUE(newcomer.signsIn("newcomer"));
-    // Mid-game, for the crowd's player: an escape of his own.
-    (GetParam() ? newcomer : crowd.back()).disconnect();
+    std::vector<SocketPlayer*> kept = firstTable;
+    if (GetParam()) {
+        newcomer.disconnect();
+    } else {
+        // Mid-game: an escape of his own, which ends his table mates' game.
+        SocketPlayer& leaver = crowd.back();
+        leaver.disconnect();
+        for (SocketPlayer* mate : tableOf(kRoom - 1))
+            if (mate != &leaver) {
+                EXPECT_EQ(mate->await<CSLeaveRoom>().other(), "Bad");
+                kept.push_back(mate);
+            }
+    }
     finishFirstGame();
-    for (SocketPlayer* player : firstTable)
+    for (SocketPlayer* player : kept)
         EXPECT_TRUE(player->answers()) << "a player was closed after his game";
 }
 
