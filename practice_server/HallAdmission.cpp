@@ -165,7 +165,8 @@ void Hall::close(Guest& guest, const std::string& reason) {
 }
 
 // A place given up pays its origin's debt first. One that a newcomer takes over at once leaves the server as
-// full as it was, and pays nothing unless its origin would otherwise owe all that it holds.
+// full as it was, and pays nothing unless its origin would otherwise owe all that it holds, and so lose its
+// last player after his game: that happens when the longest waiting connection anywhere goes.
 void Hall::givePlaceUp(Guest& guest, bool isTakenOver) {
     if (!std::exchange(guest.holdsPlace, false))
         return;

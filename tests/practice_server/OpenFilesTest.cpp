@@ -139,6 +139,16 @@ protected:
         EXPECT_TRUE(eventually([&] { return heldNow() <= held - kNewcomers; }));
     }
 
+    // Nobody waits for a deal, and a game waits for its players as long as they take.
+    practice::Config forGames(std::chrono::milliseconds timeToSeeResult = practice::kTimeToSeeResult) const {
+        return {.dataDir = folder.path(),
+                .signInDeadline = 1h,
+                .thinkTime = 0ms,
+                .bidTimeout = 1h,
+                .playTimeout = 1h,
+                .timeToSeeResult = timeToSeeResult};
+    }
+
     TemporaryFolder folder;
 };
 
@@ -259,12 +269,7 @@ TEST_F(OpenFilesTest, NobodyInTheMiddleOfAGameIsCutForANewcomer) {
     constexpr int kRoom = kFiles / 2;
     constexpr int kPlaying = 6;
     constexpr int kEach = 4;
-    const practice::Config config{.dataDir = folder.path(),
-                                  .signInDeadline = 1h,
-                                  .thinkTime = 0ms,
-                                  .bidTimeout = 1h,
-                                  .playTimeout = 1h,
-                                  .timeToSeeResult = 1s};
+    const practice::Config config = forGames(1s);
     const ServerUnderLimit server(config, kFiles, std::nullopt);
     std::list<SocketPlayer> school;
     const auto join = [&](const std::string& identity) -> SocketPlayer& {
@@ -318,6 +323,43 @@ TEST_F(OpenFilesTest, NobodyInTheMiddleOfAGameIsCutForANewcomer) {
     ASSERT_NO_THROW(playing[0]->playToEnd()) << "the player who pays did not get his result";
     EXPECT_TRUE(eventually([&] { return playing[0]->hasEnded(); }));
     EXPECT_EQ(schoolEnded(), std::ssize(goers) + 1);
+}
+
+// 127.0.0.2 has two players, each in a game with computer players, on a server that one-place addresses fill
+// with players in the hall, so a newcomer gets in above the limit on its debt. One of the two signs out in
+// mid-game, and his connection waits to sign in again: the longest waiting, so the next newcomer, from a new
+// address, takes its place. That pays the debt, for 127.0.0.2 would otherwise owe all that it holds, and its
+// last player would be called away after his game.
+TEST_F(OpenFilesTest, AnAddressNeverOwesAllThatItHolds) {
+    constexpr int kFiles = 100;
+    constexpr int kRoom = kFiles / 2;
+    const ServerUnderLimit server(forGames(), kFiles, std::nullopt);
+    std::list<SocketPlayer> debtor;
+    for (const char* identity : {"signs out", "plays on"}) {
+        SocketPlayer& player = debtor.emplace_back(server.port(), "127.0.0.1", "127.0.0.2");
+        ASSERT_TRUE(player.signsIn(identity));
+        player.enter(0);
+        player.ready();
+        player.await<SGameStart>();
+    }
+    std::list<SocketPlayer> inHall;
+    for (int i = 0; i < kRoom - 2; ++i)
+        ASSERT_TRUE(inHall.emplace_back(server.port(), "127.0.0.1", "127.0.1." + std::to_string(i + 1))
+                        .signsIn("in the hall " + std::to_string(i)));
+    SocketPlayer lentTo(server.port(), "127.0.0.1", "127.0.2.1");
+    ASSERT_TRUE(lentTo.signsIn("lent a place"));
+
+    SocketPlayer& signsOut = debtor.front();
+    signsOut.send(CLogout());
+    // Answered only once the server has heard the sign-out.
+    unread(signsOut);
+    SocketPlayer newcomer(server.port(), "127.0.0.1", "127.0.2.2");
+    EXPECT_TRUE(newcomer.signsIn("newcomer"));
+    EXPECT_TRUE(eventually([&] { return signsOut.hasEnded(); })) << "the longest waiting made room";
+
+    SocketPlayer& playsOn = debtor.back();
+    ASSERT_NO_THROW(playsOn.playToEnd());
+    EXPECT_TRUE(playsOn.answers()) << "the address's last player was called away after his game";
 }
 
 // One machine, 127.0.0.2, holds every place of a server under 100 files with players in the middle of games,
@@ -375,12 +417,7 @@ protected:
 
     int crowdEnded() const { return static_cast<int>(std::ranges::count_if(crowd, &SocketPlayer::hasEnded)); }
 
-    const practice::Config config{.dataDir = folder.path(),
-                                  .signInDeadline = 1h,
-                                  .thinkTime = 0ms,
-                                  .bidTimeout = 1h,
-                                  .playTimeout = 1h,
-                                  .timeToSeeResult = kPanelOpens + 1s};
+    const practice::Config config = forGames(kPanelOpens + 1s);
     std::optional<ServerUnderLimit> server;
     std::list<SocketPlayer> crowd;
     std::optional<SocketPlayer> honest;
