@@ -55,17 +55,18 @@ void Hall::admit(asio::ip::tcp::socket socket, bool isOutOfDescriptors) {
 // connects, so it is never that one. Then the player in the hall who signed in first, and only then one
 // seated at a table between games. A player whose game is under way never goes, for he would be booked an
 // escape: an origin that holds nobody else is passed over for the next. Failing those, the newcomer's own
-// origin gives up its connection that has waited longest, so that a machine that churns loses its own. A
-// newcomer from an origin that holds no place yet, on a server full of origins that hold one each, takes the
-// place of whoever has waited longest to sign in.
+// origin gives up its connection that has waited longest, so that a machine that churns loses its own. When
+// his origin holds no place yet and no origin that holds more has one to give, the connection that has waited
+// longest to sign in goes, wherever it comes from.
 //
 // When nobody may go but an origin was passed over because its players were all in games, the newcomer is
 // let in above the capacity, on a few places that the server keeps for that, and the one of those origins
 // that holds the most owes a place. It pays it back with the next place that it gives up, and at the end of
-// each of its players' games, which calls him away once he has his result. What an origin owes counts as
-// given back already: it never owes so much that paying would bring it below the newcomer's own count, and it
-// cannot take back the places that it pays, for while the server is full its newcomers are refused. Anyone
-// else is refused: his own origin holds the most, and room for him could come only from it.
+// each of its players' games, which calls him away: his connection closes once he has had time to see his
+// result. What an origin owes counts as given back already: it never owes so much that paying would bring it
+// below the newcomer's own count, and it cannot take back the places that it pays, for while the server is
+// full its newcomers are refused. Anyone else is refused: his own origin holds the most, and room for him
+// could come only from it.
 //
 // A school or a family behind one address keeps its places as long as it holds no more than anyone else; our
 // own tests and benchmarks, which all come from one address, lose only their own connections.
