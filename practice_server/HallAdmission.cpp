@@ -1,4 +1,5 @@
 #include "practice_server/Hall.h"
+#include "practice_server/Limits.h"
 
 #include <sys/resource.h>
 
@@ -8,24 +9,11 @@
 namespace practice {
 namespace {
 
-// Descriptors that connections leave free: for the accounts and their log, the event loop, the standard
-// streams and, when the server runs inside the game, the game's own files and devices.
-constexpr rlim_t kReservedDescriptors = 64;
-// Of those, the share that the server may lend above its capacity to newcomers for whom only players in games
-// could have made room: a quarter, so that the rest still serves its ends.
-constexpr rlim_t kOverdraftShare = 4;
-
-struct Limits {
-    size_t capacity = SIZE_MAX;
-    size_t overdraft = 0;
-};
-
 Limits connectionLimits() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return {};
-    const rlim_t reserve = std::min(limit.rlim_cur / 2, kReservedDescriptors);
-    return {.capacity = limit.rlim_cur - reserve, .overdraft = reserve / kOverdraftShare};
+    return limitsUnder(limit.rlim_cur);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ServerFixture.h"
 #include "practice_server/Accounts.h"
+#include "practice_server/Limits.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -15,6 +16,10 @@ using namespace std::chrono_literals;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr int placesUnder(int openFiles) {
+    return static_cast<int>(practice::limitsUnder(openFiles).capacity);
+}
 
 // The server in a process of its own under a limit of open files, so that its clients do not count against
 // it. Once it listens, it takes all free descriptors but `spare`, as other work of the process might.
@@ -74,6 +79,9 @@ class OpenFilesTest : public testing::Test {
 protected:
     static constexpr int kLimit = 1024;
     static constexpr int kIdle = 1100;
+    // A small server, and the connections that it holds.
+    static constexpr int kFiles = 100;
+    static constexpr int kRoom = placesUnder(kFiles);
 
     void SetUp() override {
         rlimit own{};
@@ -153,18 +161,16 @@ protected:
 };
 
 TEST_F(OpenFilesTest, TheServerKeepsDescriptorsInReserve) {
-    signInPastIdleConnections(std::nullopt, kLimit - 64);
+    signInPastIdleConnections(std::nullopt, placesUnder(kLimit));
 }
 
 TEST_F(OpenFilesTest, NewcomersTakeTheirPlacesFromTheAddressThatHoldsTheMost) {
-    signInPastACrowdFromOneAddress(std::nullopt, kLimit - 64);
+    signInPastACrowdFromOneAddress(std::nullopt, placesUnder(kLimit));
 }
 
 // When every place is held by a player at a table, each from an address of his own, the newcomer is refused
 // and nobody is cut for him.
 TEST_F(OpenFilesTest, ANewcomerCutsNobodyFromAServerFullOfPlayersAtTables) {
-    constexpr int kFiles = 100;
-    constexpr int kRoom = kFiles / 2;
     const ServerUnderLimit server({.dataDir = folder.path(), .signInDeadline = 1h}, kFiles, std::nullopt);
     std::list<SocketPlayer> seated;
     for (int i = 0; i < kRoom; ++i) {
@@ -182,8 +188,6 @@ TEST_F(OpenFilesTest, ANewcomerCutsNobodyFromAServerFullOfPlayersAtTables) {
 // On a server full of addresses that hold a place each, a newcomer from a new address ties with them, and
 // takes the place of the connection that has waited longest to sign in.
 TEST_F(OpenFilesTest, ANewcomerFromANewAddressTakesThePlaceOfTheLongestWaitingOfOnePlaceAddresses) {
-    constexpr int kFiles = 100;
-    constexpr int kRoom = kFiles / 2;
     const ServerUnderLimit server({.dataDir = folder.path(), .signInDeadline = 1h}, kFiles, std::nullopt);
     std::list<SocketPlayer> waiting;
     for (int i = 0; i < kRoom; ++i)
@@ -199,8 +203,6 @@ TEST_F(OpenFilesTest, ANewcomerFromANewAddressTakesThePlaceOfTheLongestWaitingOf
 // connects, the crowd opens two connections, and only then does the newcomer sign in, as a far player does.
 // The crowd can only give up its own places: every newcomer gets in, and the players of other addresses stay.
 TEST_F(OpenFilesTest, AChurningCrowdThatHoldsTheMostCutsNobodyElse) {
-    constexpr int kFiles = 100;
-    constexpr int kRoom = kFiles / 2;
     constexpr int kOthers = 24;
     constexpr int kNewcomers = 6;
     const struct {
@@ -265,8 +267,6 @@ TEST_F(OpenFilesTest, AChurningCrowdThatHoldsTheMostCutsNobodyElse) {
 // game. Then a newcomer from that address, which holds as much as the school will, is refused; one from a new
 // address takes the place of one of the crowd's.
 TEST_F(OpenFilesTest, NobodyInTheMiddleOfAGameIsCutForANewcomer) {
-    constexpr int kFiles = 100;
-    constexpr int kRoom = kFiles / 2;
     constexpr int kPlaying = 6;
     constexpr int kEach = 4;
     const practice::Config config = forGames(1s);
@@ -331,8 +331,6 @@ TEST_F(OpenFilesTest, NobodyInTheMiddleOfAGameIsCutForANewcomer) {
 // address, takes its place. That pays the debt, for 127.0.0.2 would otherwise owe all that it holds, and its
 // last player would be called away after his game.
 TEST_F(OpenFilesTest, AnAddressNeverOwesAllThatItHolds) {
-    constexpr int kFiles = 100;
-    constexpr int kRoom = kFiles / 2;
     const ServerUnderLimit server(forGames(), kFiles, std::nullopt);
     std::list<SocketPlayer> debtor;
     for (const char* identity : {"signs out", "plays on"}) {
@@ -367,8 +365,6 @@ TEST_F(OpenFilesTest, AnAddressNeverOwesAllThatItHolds) {
 // the test has the first table play its game to the end.
 class OpenFilesParkedCrowdTest : public OpenFilesTest {
 protected:
-    static constexpr int kFiles = 100;
-    static constexpr int kRoom = kFiles / 2;
     // The game opens its result panel about 3 s after the last play.
     static constexpr auto kPanelOpens = 3s;
 
