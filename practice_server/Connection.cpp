@@ -67,7 +67,8 @@ void Connection::drop(const std::string& reason) {
 void Connection::dropAfterSending(const std::string& reason, std::chrono::milliseconds stay) {
     if (!isListening())
         return;
-    _config.log("closed the connection of " + _peer + ": " + reason);
+    _config.log("will close the connection of " + _peer + " in " + std::to_string(stay.count()) +
+                " ms: " + reason);
     _isLeaving = true;
     _stay.expires_after(stay);
     _stay.async_wait([self = shared_from_this()](std::error_code error) {
