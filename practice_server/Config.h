@@ -13,6 +13,10 @@ namespace practice {
 
 using Log = std::function<void(const std::string& line)>;
 
+// Time for a player called away after his game to see his result: the game opens its result panel about 3 s
+// after the last play, and would show the end of the connection over it.
+inline constexpr std::chrono::seconds kTimeToSeeResult{10};
+
 void logToStandardError(const std::string& line);
 
 struct Config {
@@ -44,6 +48,9 @@ struct Config {
     // again.
     std::chrono::milliseconds bidTimeout{20'000};
     std::chrono::milliseconds playTimeout{40'000};
+    // How long a player whom the server calls away after his game keeps his connection, unless he closes it
+    // first. His place is free at once; only the descriptor waits.
+    std::chrono::milliseconds timeToSeeResult = kTimeToSeeResult;
 
     // Each person's chats and his withdrawals of readiness are passed on to the others at his table at this
     // rate, and so are the arrivals at a table; what comes faster is dropped (an arrival is shown to another

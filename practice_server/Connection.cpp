@@ -52,7 +52,7 @@ void Connection::send(const MessageLite& message) {
 void Connection::close() {
     std::error_code ignored;
     _socket.close(ignored);
-    _patience.cancel();
+    _stay.cancel();
 }
 
 void Connection::drop(const std::string& reason) {
@@ -61,21 +61,20 @@ void Connection::drop(const std::string& reason) {
     close();
 }
 
-// Once the last write is done, the end of the stream follows what was sent, and the connection reads on, so
-// that nothing it has not read makes the system reset the connection and throw away what is still on its
-// way. The peer's own end, or the patience running out, then closes it.
-void Connection::dropAfterSending(const std::string& reason, std::chrono::milliseconds patience) {
+// Both sides stay open, for the game takes the end of the stream for a broken connection and says so over
+// whatever it shows. The connection reads on meanwhile, so that when it closes nothing unread makes the
+// system reset it and throw away what is still on its way.
+void Connection::dropAfterSending(const std::string& reason, std::chrono::milliseconds stay) {
     if (!isListening())
         return;
-    _config.log("closed the connection of " + _peer + ": " + reason);
+    _config.log("will close the connection of " + _peer + " in " + std::to_string(stay.count()) +
+                " ms: " + reason);
     _isLeaving = true;
-    _patience.expires_after(patience);
-    _patience.async_wait([self = shared_from_this()](std::error_code error) {
+    _stay.expires_after(stay);
+    _stay.async_wait([self = shared_from_this()](std::error_code error) {
         if (!error)
             self->close();
     });
-    if (!_writePending)
-        write();
 }
 
 // However the connection ends, a read fails, and that is the one place where the observer is told.
@@ -110,12 +109,8 @@ void Connection::receive(size_t size) {
 
 void Connection::write() {
     _writePending = !_queued.empty();
-    if (!_writePending) {
-        std::error_code ignored;
-        if (_isLeaving)
-            _socket.shutdown(asio::socket_base::shutdown_send, ignored);
+    if (!_writePending)
         return;
-    }
     _writing = std::exchange(_queued, {});
     asio::async_write(_socket, asio::buffer(_writing),
                       [self = shared_from_this()](std::error_code error, size_t) {

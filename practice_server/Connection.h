@@ -32,9 +32,9 @@ public:
     bool isOpen() const { return _socket.is_open(); }
     // Closes, and says why in the log.
     void drop(const std::string& reason);
-    // Says why in the log, and closes once the peer has had what is queued for it, or after `patience` if it
-    // does not take it. From then on the connection sends nothing more and passes on nothing it receives.
-    void dropAfterSending(const std::string& reason, std::chrono::milliseconds patience);
+    // Says why in the log, sends what is queued, and closes after `stay`, or as soon as the peer does. From
+    // then on the connection sends nothing more and passes on nothing it receives.
+    void dropAfterSending(const std::string& reason, std::chrono::milliseconds stay);
 
 private:
     void read();
@@ -43,7 +43,7 @@ private:
     bool isListening() const { return _socket.is_open() && !_isLeaving; }
 
     asio::ip::tcp::socket _socket;
-    asio::steady_timer _patience{_socket.get_executor()};
+    asio::steady_timer _stay{_socket.get_executor()};
     Observer& _observer;
     const Config& _config;
     std::string _peer;

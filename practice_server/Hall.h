@@ -30,7 +30,8 @@ private:
         Origin origin;
         // Until the hall closes the connection or hears that it has closed, it holds a place of its origin's.
         bool holdsPlace = true;
-        // Given up for a debt of its origin's: the connection sends what it has left to send, and closes.
+        // Given up for a debt of its origin's: the connection stays open a while for its player to see his
+        // result, and closes.
         bool isLeaving = false;
         bool signedIn = false;
         // While it is not signed in: its place in the queue of those that wait, and since when it waits.
@@ -119,8 +120,8 @@ private:
     size_t _placesHeld = 0;
     // The debts of all the origins together, which never exceed the places held above the capacity.
     size_t _placesOwed = 0;
-    // Connections that have given up their places but still send what they have left to send: they hold
-    // descriptors, which the places lent above the capacity must leave for them.
+    // Connections that have given up their places but stay open for their players to see their results: they
+    // hold descriptors, which the places lent above the capacity must leave for them.
     size_t _placesLeaving = 0;
     Alarm _signInAlarm;
     OriginPace _newAccounts;

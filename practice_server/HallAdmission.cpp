@@ -1,4 +1,5 @@
 #include "practice_server/Hall.h"
+#include "practice_server/Limits.h"
 
 #include <sys/resource.h>
 
@@ -8,27 +9,11 @@
 namespace practice {
 namespace {
 
-// Descriptors that connections leave free: for the accounts and their log, the event loop, the standard
-// streams and, when the server runs inside the game, the game's own files and devices.
-constexpr rlim_t kReservedDescriptors = 64;
-// Of those, the share that the server may lend above its capacity to newcomers for whom only players in games
-// could have made room: a quarter, so that the rest still serves its ends.
-constexpr rlim_t kOverdraftShare = 4;
-// How long a connection called away after its game may take to read its result before it is closed all the
-// same. Its place is free at once; only its descriptor waits.
-constexpr std::chrono::seconds kResultPatience{2};
-
-struct Limits {
-    size_t capacity = SIZE_MAX;
-    size_t overdraft = 0;
-};
-
 Limits connectionLimits() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return {};
-    const rlim_t reserve = std::min(limit.rlim_cur / 2, kReservedDescriptors);
-    return {.capacity = limit.rlim_cur - reserve, .overdraft = reserve / kOverdraftShare};
+    return limitsUnder(limit.rlim_cur);
 }
 
 } // namespace
@@ -58,17 +43,18 @@ void Hall::admit(asio::ip::tcp::socket socket, bool isOutOfDescriptors) {
 // connects, so it is never that one. Then the player in the hall who signed in first, and only then one
 // seated at a table between games. A player whose game is under way never goes, for he would be booked an
 // escape: an origin that holds nobody else is passed over for the next. Failing those, the newcomer's own
-// origin gives up its connection that has waited longest, so that a machine that churns loses its own. A
-// newcomer from an origin that holds no place yet, on a server full of origins that hold one each, takes the
-// place of whoever has waited longest to sign in.
+// origin gives up its connection that has waited longest, so that a machine that churns loses its own. When
+// his origin holds no place yet and no origin that holds more has one to give, the connection that has waited
+// longest to sign in goes, wherever it comes from.
 //
 // When nobody may go but an origin was passed over because its players were all in games, the newcomer is
 // let in above the capacity, on a few places that the server keeps for that, and the one of those origins
 // that holds the most owes a place. It pays it back with the next place that it gives up, and at the end of
-// each of its players' games, which calls him away once he has his result. What an origin owes counts as
-// given back already: it never owes so much that paying would bring it below the newcomer's own count, and it
-// cannot take back the places that it pays, for while the server is full its newcomers are refused. Anyone
-// else is refused: his own origin holds the most, and room for him could come only from it.
+// each of its players' games, which calls him away: his connection closes once he has had time to see his
+// result. What an origin owes counts as given back already: it never owes so much that paying would bring it
+// below the newcomer's own count, and it cannot take back the places that it pays, for while the server is
+// full its newcomers are refused. Anyone else is refused: his own origin holds the most, and room for him
+// could come only from it.
 //
 // A school or a family behind one address keeps its places as long as it holds no more than anyone else; our
 // own tests and benchmarks, which all come from one address, lose only their own connections.
@@ -132,7 +118,8 @@ Hall::Guest* Hall::mayGoFrom(const Holding& holding) {
     return betweenGames;
 }
 
-// The lent places leave descriptors free for the connections that are still sending their results.
+// The lent places leave descriptors free for the connections that stay open while their players see their
+// results.
 bool Hall::overdraw(const Origin& newcomer, Holdings::value_type& lender) {
     const Limits limits = connectionLimits();
     if (_placesHeld + _placesLeaving >= limits.capacity + limits.overdraft)
@@ -157,7 +144,7 @@ bool Hall::repaysAfterGame(Guest& guest) {
     ++_placesLeaving;
     guest.connection->dropAfterSending("its game is over, and its address owed a place that the server had "
                                        "lent to a newcomer for whom only players in games could make room",
-                                       kResultPatience);
+                                       _house.config.timeToSeeResult);
     return true;
 }
 
@@ -167,7 +154,8 @@ void Hall::close(Guest& guest, const std::string& reason) {
 }
 
 // A place given up pays its origin's debt first. One that a newcomer takes over at once leaves the server as
-// full as it was, and pays nothing unless its origin would otherwise owe all that it holds.
+// full as it was, and pays nothing unless its origin would otherwise owe all that it holds, and so lose its
+// last player after his game: that happens when the longest waiting connection anywhere goes.
 void Hall::givePlaceUp(Guest& guest, bool isTakenOver) {
     if (!std::exchange(guest.holdsPlace, false))
         return;

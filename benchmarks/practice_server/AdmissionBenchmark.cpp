@@ -2,6 +2,7 @@
 #include "OpenFiles.h"
 #include "TrialRun.h"
 #include "practice_server/Accounts.h"
+#include "practice_server/Limits.h"
 #include "support/ServerProgram.h"
 #include "support/SocketPlayer.h"
 #include "support/TemporaryFolder.h"
@@ -22,9 +23,8 @@
 
 namespace {
 
-// What the server leaves for connections under that limit of open files: the rest it keeps in reserve.
 int placesUnder(int openFiles) {
-    return openFiles - std::min(openFiles / 2, 64);
+    return static_cast<int>(practice::limitsUnder(openFiles).capacity);
 }
 
 // Three players to an address, from 127.0.1.1 on, as households and small offices are.

@@ -7,6 +7,17 @@
 #include <gmock/gmock.h>
 
 #include <list>
+#include <thread>
+
+// Whether the condition comes to hold within a minute, looked at every 10 ms.
+inline bool eventually(const std::function<bool()>& condition) {
+    using namespace std::chrono_literals;
+    const auto giveUp = std::chrono::steady_clock::now() + 1min;
+    for (; !condition(); std::this_thread::sleep_for(10ms))
+        if (std::chrono::steady_clock::now() > giveUp)
+            return false;
+    return true;
+}
 
 // The types of all that the server has sent to the player up to now and that was still unread.
 inline std::vector<std::string> unread(SocketPlayer& player) {
