@@ -14,8 +14,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <fstream>
 #include <thread>
+
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using namespace support::buttons;
@@ -61,6 +63,8 @@ protected:
         engine::View::shared().pumpEvents();
         work();
         _frameTimes.push_back(Milliseconds(Clock::now() - start).count());
+        const engine::Director& director = engine::Director::shared();
+        _progress.push_back(director.isChangingScene() ? director.transitionProgress() : -1.0f);
         // A trial run goes on at once: the game steps its clock by a frame all the same.
         if (!isTrialRun())
             std::this_thread::sleep_until(start + kFrame);
@@ -72,6 +76,8 @@ protected:
                                       .shuffleSeed = 3}};
     support::TablePlayer _player{_game};
     std::vector<double> _frameTimes;
+    // Of the transition under way at the end of each frame, or -1.
+    std::vector<float> _progress;
 };
 
 // A player at the first room's table, who chats and hands his games to the computer.
@@ -114,11 +120,14 @@ public:
             waitUntil([this] { return _player.hand().size() >= 17; });
         });
         wait(1s);
+        const MemoryUse before;
         for (const auto& [width, height] : {std::pair{800, 480}, std::pair{1280, 768}})
             part(engine::format("resize%d", width), [&, width = width, height = height] {
                 frame([&] { _game.resizeWindow(width, height); });
                 wait(500ms);
             });
+        wait(500ms);
+        _afterResizing = MemoryUse{} - before;
         frame([this] { _player.press(kTrusteeship); });
         waitUntil([this] { return isResultNear(); });
         part("result", [this] {
@@ -138,12 +147,28 @@ public:
     }
 
     void report(benchmark::State& state) const {
-        for (const auto& [name, times] : _parts) {
+        for (const auto& [name, part] : _parts) {
+            const auto& [times, progress] = part;
             state.counters[name + "_s"] = static_cast<double>(times.size()) * kFrame.count() / 1000;
             state.counters[name + "_max_ms"] = *std::ranges::max_element(times);
             state.counters[name + "_late"] = static_cast<double>(
                 std::ranges::count_if(times, [](double ms) { return ms > kLateMilliseconds; }));
+            // The table fades in through black; the hall comes in over the table.
+            const float reveal = name == "entry" ? 0.5f : 0;
+            const auto frames = [&](auto isCounted) {
+                return static_cast<double>(std::ranges::count_if(progress, isCounted));
+            };
+            if (name == "entry" || name == "back") {
+                state.counters[name + "_fade_frames_before"] =
+                    frames([&](float at) { return at >= 0 && at < reveal; });
+                state.counters[name + "_fade_frames_waiting"] =
+                    frames([&](float at) { return at == reveal; });
+                state.counters[name + "_fade_frames_after"] =
+                    frames([&](float at) { return at > reveal && at < 1; });
+            }
         }
+        state.counters["resized_extra_MiB"] = _afterResizing.resident;
+        state.counters["resized_extra_uploaded_MiB"] = _afterResizing.uploaded;
     }
 
 private:
@@ -155,14 +180,33 @@ private:
     }
 
     void part(const std::string& name, const std::function<void()>& walk) {
-        const std::size_t start = _frameTimes.size();
+        const auto start = static_cast<std::ptrdiff_t>(_frameTimes.size());
         walk();
-        _parts.emplace_back(
-            name,
-            std::vector<double>(_frameTimes.begin() + static_cast<std::ptrdiff_t>(start), _frameTimes.end()));
+        _parts.emplace_back(name, std::pair{std::vector(_frameTimes.begin() + start, _frameTimes.end()),
+                                            std::vector(_progress.begin() + start, _progress.end())});
     }
 
-    std::vector<std::pair<std::string, std::vector<double>>> _parts;
+    // Of the process and of its textures, in MiB.
+    struct MemoryUse {
+        MemoryUse() {
+            std::ifstream statm("/proc/self/statm");
+            double size = 0, pages = 0;
+            statm >> size >> pages;
+            resident = pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMiB;
+            uploaded = static_cast<double>(engine::uploadedBytes()) / kMiB;
+        }
+        MemoryUse(double resident, double uploaded) : resident(resident), uploaded(uploaded) {}
+        MemoryUse operator-(const MemoryUse& other) const {
+            return {resident - other.resident, uploaded - other.uploaded};
+        }
+
+        static constexpr double kMiB = 1 << 20;
+        double resident = 0;
+        double uploaded = 0;
+    };
+
+    std::vector<std::pair<std::string, std::pair<std::vector<double>, std::vector<float>>>> _parts;
+    MemoryUse _afterResizing{0, 0};
 };
 
 // SDL keeps its connection to the X server until the process ends.

@@ -103,9 +103,10 @@ void idleHall(benchmark::State& state) {
 BENCHMARK(idleHall)->Iterations(sized(5, 1))->Unit(benchmark::kSecond);
 
 // Aim, at a dealt online table: resident memory 1.43 times the bare window's or less, and the most ever
-// resident from launch 1.52 times or less, with Mesa's software OpenGL. The chat panel, whose pictures are
-// the largest, is then opened for a further figure. The bare window is measured in the same run, on the same
-// screen, once it has drawn and settled.
+// resident from launch 1.52 times or less, with Mesa's software OpenGL; after a resize of the window and
+// back, at most 3 MiB more than before. The chat panel, whose pictures are the largest, is then opened for a
+// further figure. The bare window is measured in the same run, on the same screen, once it has drawn and
+// settled.
 void memoryAtTheTable(benchmark::State& state) {
     const Desk desk;
     for (auto _ : state) {
@@ -115,6 +116,11 @@ void memoryAtTheTable(benchmark::State& state) {
         std::this_thread::sleep_for(1s);
         const double dealt = game.residentMemoryMiB();
         const double dealtPeak = game.peakMemoryMiB();
+        for (const engine::PixelSize size : {engine::PixelSize{800, 480}, engine::PixelSize{1280, 768}}) {
+            desk.screen.resizeWindows(size);
+            std::this_thread::sleep_for(1s);
+        }
+        const double resized = game.residentMemoryMiB();
         require(desk.player.openChat());
         std::this_thread::sleep_for(1s);
         const double chat = game.residentMemoryMiB();
@@ -129,6 +135,7 @@ void memoryAtTheTable(benchmark::State& state) {
 
         state.counters["dealt_MiB"] = dealt;
         state.counters["dealt_peak_MiB"] = dealtPeak;
+        state.counters["resized_extra_MiB"] = resized - dealt;
         state.counters["chat_MiB"] = chat;
         state.counters["chat_peak_MiB"] = chatPeak;
         state.counters["bare_MiB"] = bareResident;

@@ -166,6 +166,8 @@ bool Director::isReadyToReveal(float seconds) {
 }
 
 float Director::transitionProgress() const {
+    if (!transition_)
+        return 1;
     const double duration = transition_->duration();
     return static_cast<float>(duration > 0 ? transitionTime_ / duration : 1);
 }

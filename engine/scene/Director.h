@@ -38,6 +38,8 @@ public:
     std::size_t sceneCount() const { return stack_.size(); }
     // True from the request for a scene until its transition has ended.
     bool isChangingScene() const;
+    // From 0 to 1 during a transition, and 1 without one.
+    float transitionProgress() const;
 
     // While stopped, frames do nothing.
     void stopAnimation() { animating_ = false; }
@@ -64,8 +66,6 @@ private:
 
     void advanceTransition(float seconds);
     bool isReadyToReveal(float seconds);
-    // From 0 to 1 during a transition.
-    float transitionProgress() const;
     void retire(Ref<Scene> scene);
     void clearStage();
 

@@ -122,6 +122,11 @@ void VirtualScreen::pressEscape() const {
     xdotool({"key", "Escape"});
 }
 
+void VirtualScreen::resizeWindows(PixelSize size) const {
+    xdotool({"search", "--onlyvisible", "--name", ".", "windowsize", "%@", std::to_string(size.width),
+             std::to_string(size.height)});
+}
+
 void VirtualScreen::xdotool(const std::vector<std::string>& arguments) const {
     Program tool = start("xdotool", arguments);
     if (const int status = tool.finish(); status != 0)

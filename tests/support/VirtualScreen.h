@@ -40,6 +40,8 @@ public:
     bool shows(const Sight& sight) const;
     void click(engine::Point point) const;
     void pressEscape() const;
+    // Each window that is shown.
+    void resizeWindows(engine::PixelSize size) const;
 
     // Gives false if the condition does not come to hold. Meanwhile it does the action, and does it again
     // every few seconds, because the game drops what it is given during a change of scene.
