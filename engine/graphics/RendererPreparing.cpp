@@ -1,0 +1,294 @@
+#include "engine/graphics/TextureUpload.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A frame's share of the work of making textures. OpenGL takes about a millisecond a megabyte to make one,
+// and about as long to draw into one; a frame may take 22 ms in all.
+constexpr std::size_t kBytesPerFrame = 8 << 20;
+constexpr Clock::duration kTimePerFrame = std::chrono::milliseconds(8);
+// A backdrop's copy is drawn a band of rows at a time, each of about this much.
+constexpr std::size_t kBandBytes = 2 << 20;
+
+// Linear filtering skips texels, and so sparkles, once a picture is drawn at less than half its size.
+std::size_t halvingsFor(const Quad& quad) {
+    constexpr std::size_t kMostHalvings = 4;
+    const PixelSize pixels = quad.texture->pixelSize();
+    const auto length = [](Point edge) { return std::hypot(edge.x, edge.y); };
+    float scale =
+        std::max(length(quad.corners[1] - quad.corners[0]) / (quad.source.size.width * pixels.width),
+                 length(quad.corners[3] - quad.corners[0]) / (quad.source.size.height * pixels.height));
+    std::size_t halvings = 0;
+    for (; scale < 0.49f && halvings < kMostHalvings; scale *= 2)
+        ++halvings;
+    return halvings;
+}
+
+// A picture drawn whole and upright, from pixel to pixel, at less than its size but no less than half, and
+// across the whole target: a backdrop. Drawing it is the same as drawing a copy of it that has been drawn
+// so into a texture of that size, and that copy is smaller.
+std::optional<PixelSize> fittedSize(const Quad& quad, int targetWidth) {
+    const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
+    const auto whole = [](Point point) {
+        return point.x == std::floor(point.x) && point.y == std::floor(point.y);
+    };
+    const bool upright = topLeft.y == topRight.y && bottomLeft.y == bottomRight.y &&
+                         topLeft.x == bottomLeft.x && topRight.x == bottomRight.x && topRight.x > topLeft.x &&
+                         bottomLeft.y > topLeft.y;
+    if (!quad.texture || quad.texture->recording() || quad.source != Rect{{0, 0}, {1, 1}} || !upright ||
+        !whole(topLeft) || !whole(bottomRight) || halvingsFor(quad) != 0)
+        return std::nullopt;
+    const PixelSize size{static_cast<int>(topRight.x - topLeft.x),
+                         static_cast<int>(bottomLeft.y - topLeft.y)};
+    const PixelSize pixels = quad.texture->pixelSize();
+    if (size.width + 1 < targetWidth || size.width >= pixels.width || size.height >= pixels.height)
+        return std::nullopt;
+    return size;
+}
+
+// Draws the whole of one texture over another, or over a band of its rows.
+void copyInto(SDL_Renderer* renderer, SDL_Texture* source, SDL_Texture* target,
+              const SDL_Rect* band = nullptr) {
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetClipRect(renderer, band);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, source, nullptr, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    // Now, so that the work is this frame's.
+    SDL_RenderFlush(renderer);
+}
+
+} // namespace
+
+// The work that one call may do. Unless it waits, it takes its share of the frame's.
+struct Renderer::Work {
+    bool mayMake(std::size_t bytes) const {
+        return waits || renderer.bytesThisFrame_ == 0 ||
+               (renderer.bytesThisFrame_ + bytes <= kBytesPerFrame &&
+                renderer.timeThisFrame_ < kTimePerFrame);
+    }
+    void made(std::size_t bytes, Clock::time_point start) const {
+        renderer.bytesThisFrame_ += bytes;
+        renderer.timeThisFrame_ += Clock::now() - start;
+    }
+
+    Renderer& renderer;
+    bool waits = false;
+    // Whose pixels were not yet made.
+    std::vector<const Texture*> awaited;
+};
+
+bool Texture::isUploaded() const {
+    return upload_ && !upload_->renderer.expired() &&
+           (upload_->hasPicture() || std::ranges::any_of(upload_->fitted, &TextureCopy::isDone));
+}
+
+Renderer::Readiness Renderer::prepare(const Canvas& canvas, Clock::duration patience) {
+    Work work{*this};
+    const Readiness readiness = prepare(canvas.quads(), canvas.pixelSize().width, work);
+    if (readiness != Readiness::Lacking || work.awaited.empty() || patience <= Clock::duration::zero())
+        return readiness;
+    const auto deadline = Clock::now() + patience;
+    for (const Texture* texture : std::exchange(work.awaited, {}))
+        texture->awaitPixels(deadline);
+    return prepare(canvas.quads(), canvas.pixelSize().width, work);
+}
+
+void Renderer::drawWhole(const Canvas& canvas, Point corner) {
+    Work work{*this, true};
+    prepare(canvas.quads(), canvas.pixelSize().width, work);
+    draw(canvas, corner);
+}
+
+Renderer::Readiness Renderer::prepare(const Texture& texture) {
+    Work work{*this};
+    return make(texture, work) ? Readiness::Whole : Readiness::Lacking;
+}
+
+Renderer::Readiness Renderer::prepare(std::span<const Quad> quads, int width, Work& work) {
+    Readiness readiness = Readiness::Whole;
+    for (const Quad& quad : quads)
+        if (quad.texture)
+            readiness = std::max(readiness, choose(quad, width, &work).readiness);
+    return readiness;
+}
+
+// The picture itself is made only when what the quad is drawn with needs it.
+Renderer::Choice Renderer::choose(const Quad& quad, int width, Work* work) {
+    const Texture& texture = *quad.texture;
+    const auto uploaded = [](const Texture& picture) {
+        return picture.upload_ && !picture.upload_->renderer.expired() ? picture.upload_.get() : nullptr;
+    };
+    const auto fitted = fittedSize(quad, width);
+    if (fitted) {
+        if (Texture::Upload* upload = uploaded(texture)) {
+            TextureCopy* copy = upload->fittedAt(*fitted);
+            if (!copy)
+                copy = &upload->fitted.emplace_back(TextureCopy{*fitted});
+            copy->lastWanted = frame_;
+            if (copy->isDone())
+                return {copy->texture.get(), upload->opaque};
+        }
+        if (work && make(texture, *work) && fit(texture, *fitted, *work)) {
+            TextureCopy* copy = texture.upload_->fittedAt(*fitted);
+            return {copy->texture.get(), texture.upload_->opaque};
+        }
+        if (Texture::Upload* upload = uploaded(texture)) {
+            const auto done = std::ranges::find_if(upload->fitted, &TextureCopy::isDone);
+            if (done != upload->fitted.end()) {
+                done->lastWanted = frame_;
+                return {done->texture.get(), upload->opaque, Readiness::WithStandIns};
+            }
+        }
+    } else if (work) {
+        make(texture, *work);
+    }
+
+    if (Texture::Upload* upload = uploaded(texture); upload && upload->hasPicture()) {
+        const std::size_t halvings = fitted ? 0 : halvingsFor(quad);
+        if (work && halvings > 0)
+            halve(texture, halvings, *work);
+        upload->lastDrawnWhole = frame_;
+        const std::size_t level = std::min(halvings, upload->levels.size() - 1);
+        return {upload->levels[level].get(), upload->opaque,
+                fitted || level < halvings ? Readiness::WithStandIns : Readiness::Whole};
+    }
+    for (const Texture* standIn = texture.standIn_; standIn; standIn = standIn->standIn_)
+        if (const Texture::Upload* upload = uploaded(*standIn); upload && upload->hasPicture())
+            return {upload->levels.front().get(), upload->opaque, Readiness::WithStandIns};
+    return {nullptr, false, Readiness::Lacking};
+}
+
+bool Renderer::make(const Texture& texture, Work& work) {
+    if (!texture.upload_ || texture.upload_->renderer.expired()) {
+        texture.upload_ = std::make_shared<Texture::Upload>();
+        texture.upload_->renderer = renderer_;
+    }
+    Texture::Upload& upload = *texture.upload_;
+    if (upload.hasPicture())
+        return true;
+
+    const PixelSize size = texture.pixelSize();
+    if (const Canvas* recording = texture.recording()) {
+        // Its own pictures first, for they may need drawing into targets of their own. A recording never
+        // changes, so it is made of nothing that stands in for another.
+        if (prepare(recording->quads(), size.width, work) != Readiness::Whole && !work.waits)
+            return false;
+        if (!work.mayMake(bytesOf(size)))
+            return false;
+        const auto start = Clock::now();
+        TexturePointer pixels = newTexture(renderer_.get(), size, SDL_TEXTUREACCESS_TARGET);
+        if (pixels) {
+            clear(pixels.get(), recording->background());
+            draw(recording->quads(), size.width, {});
+        }
+        upload.levels.push_back(std::move(pixels));
+        work.made(bytesOf(size), start);
+        return true;
+    }
+
+    if (!work.waits && !texture.hasPixels()) {
+        work.awaited.push_back(&texture);
+        return false;
+    }
+    if (!work.mayMake(bytesOf(size)))
+        return false;
+    const auto start = Clock::now();
+    const Texture::Pixels pixels = texture.takePixels();
+    upload.opaque = pixels.opaque;
+    TexturePointer uploaded = newTexture(renderer_.get(), pixels.image.size(), SDL_TEXTUREACCESS_STATIC);
+    if (uploaded)
+        SDL_UpdateTexture(uploaded.get(), nullptr, pixels.image.data(), pixels.image.pitch());
+    upload.levels.push_back(std::move(uploaded));
+    texture.standIn_ = nullptr;
+    work.made(bytesOf(size), start);
+    return true;
+}
+
+// The copy is drawn from the picture itself, a band at a time, and each band just as drawing the whole at
+// once would draw it.
+bool Renderer::fit(const Texture& texture, PixelSize size, Work& work) {
+    Texture::Upload& upload = *texture.upload_;
+    TextureCopy* copy = upload.fittedAt(size);
+    if (!copy)
+        copy = &upload.fitted.emplace_back(TextureCopy{size});
+    copy->lastWanted = frame_;
+    if (copy->isDone())
+        return true;
+    if (!upload.hasPicture() || !upload.levels.front())
+        return false;
+    if (!copy->texture) {
+        if (!work.mayMake(bytesOf(size)))
+            return false;
+        const auto start = Clock::now();
+        copy->texture = newTexture(renderer_.get(), size, SDL_TEXTUREACCESS_TARGET);
+        work.made(bytesOf(size), start);
+        if (!copy->texture) {
+            std::erase_if(upload.fitted, [&](const TextureCopy& failed) { return &failed == copy; });
+            return false;
+        }
+    }
+    const int bandRows = std::max(1, static_cast<int>(kBandBytes / bytesOf({size.width, 1})));
+    while (!copy->isDone()) {
+        const SDL_Rect band{0, copy->rowsDone, size.width, std::min(bandRows, size.height - copy->rowsDone)};
+        const std::size_t bytes = bytesOf({band.w, band.h});
+        if (!work.mayMake(bytes))
+            return false;
+        const auto start = Clock::now();
+        copyInto(renderer_.get(), upload.levels.front().get(), copy->texture.get(), &band);
+        copy->rowsDone += band.h;
+        work.made(bytes, start);
+    }
+    return true;
+}
+
+bool Renderer::halve(const Texture& texture, std::size_t halvings, Work& work) {
+    auto& levels = texture.upload_->levels;
+    while (levels.size() <= halvings && levels.back()) {
+        const PixelSize larger = sizeOf(levels.back().get());
+        const PixelSize size{(larger.width + 1) / 2, (larger.height + 1) / 2};
+        if (!work.mayMake(2 * bytesOf(size)))
+            return false;
+        const auto start = Clock::now();
+        TexturePointer half = newTexture(renderer_.get(), size, SDL_TEXTUREACCESS_TARGET);
+        if (!half)
+            return false;
+        copyInto(renderer_.get(), levels.back().get(), half.get());
+        levels.push_back(std::move(half));
+        work.made(2 * bytesOf(size), start);
+    }
+    return true;
+}
+
+// A copy at a size that the frame did not draw goes, and so does the picture itself once only its copies
+// are drawn.
+void Renderer::letGoOfWhatWasNotDrawn(std::span<const Quad> quads) {
+    bool freed = false;
+    for (const Quad& quad : quads) {
+        if (!quad.texture || !quad.texture->upload_ || quad.texture->upload_->renderer.expired())
+            continue;
+        Texture::Upload& upload = *quad.texture->upload_;
+        const auto unwanted = [&](const TextureCopy& copy) { return copy.lastWanted != frame_; };
+        freed |= std::ranges::any_of(upload.fitted,
+                                     [&](const TextureCopy& copy) { return unwanted(copy) && copy.texture; });
+        std::erase_if(upload.fitted, unwanted);
+        const bool onlyCopiesDrawn =
+            !upload.fitted.empty() && std::ranges::all_of(upload.fitted, &TextureCopy::isDone);
+        if (upload.hasPicture() && upload.lastDrawnWhole != frame_ && onlyCopiesDrawn) {
+            upload.levels.clear();
+            freed = true;
+        }
+    }
+    // Now rather than later, so that the picture is not held beside the textures that the next frames make,
+    // such as the recording of a scene that fades in.
+    if (freed)
+        freeDeletedTextures();
+}
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+// What the renderer keeps of a texture on the graphics card. For the renderer's own sources only.
+
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Texture.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+
+// Keeps the count that uploadedBytes() gives.
+void destroyCountedTexture(SDL_Texture* texture);
+using TexturePointer = Owned<SDL_Texture, destroyCountedTexture>;
+
+// A picture drawn into a texture of another size, a band of rows at a time.
+struct TextureCopy {
+    bool isDone() const { return rowsDone >= size.height; }
+
+    PixelSize size;
+    TexturePointer texture;
+    int rowsDone = 0;
+    std::uint64_t lastWanted = 0;
+};
+
+struct Texture::Upload {
+    ~Upload() {
+        if (!renderer.expired())
+            return;
+        // They went with the renderer.
+        for (auto& level : levels)
+            std::ignore = level.release();
+        for (auto& copy : fitted)
+            std::ignore = copy.texture.release();
+    }
+
+    bool hasPicture() const { return !levels.empty(); }
+    TextureCopy* fittedAt(PixelSize size) {
+        const auto found = std::ranges::find(fitted, size, &TextureCopy::size);
+        return found == fitted.end() ? nullptr : &*found;
+    }
+
+    std::weak_ptr<SDL_Renderer> renderer;
+    // The picture, then as many copies, each half the size of the one before, as have been needed. The
+    // picture itself is let go while only its fitted copies are drawn.
+    std::vector<TexturePointer> levels;
+    // Copies at the sizes at which it fills the screen, for a backdrop larger than that. A frame may show one
+    // picture at two such sizes.
+    std::vector<TextureCopy> fitted;
+    std::uint64_t lastDrawnWhole = 0;
+    bool opaque = false;
+};
+
+// What a quad is drawn with now.
+struct Renderer::Choice {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    Readiness readiness = Readiness::Whole;
+};
+
+std::size_t bytesOf(PixelSize size);
+PixelSize sizeOf(SDL_Texture* texture);
+// Null, with the reason in the log, if the graphics card has no room.
+TexturePointer newTexture(SDL_Renderer* renderer, PixelSize size, SDL_TextureAccess access);
+
+} // namespace engine
