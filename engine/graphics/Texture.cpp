@@ -25,6 +25,14 @@ Image placeholderImage() {
     return image;
 }
 
+// On a worker thread, beside others.
+Image decodePictureFile(const std::string& file, const std::string& path) {
+    auto image = Image::load(path);
+    if (!image)
+        reportMissingAsset("picture", file);
+    return image ? std::move(*image) : placeholderImage();
+}
+
 Ref<Texture> loadTexture(const std::string& file) {
     const std::string path = files::fullPath(file);
     const auto size = Image::measure(path);
@@ -32,13 +40,8 @@ Ref<Texture> loadTexture(const std::string& file) {
         reportMissingAsset("picture", file);
         return makePlaceholderTexture(file);
     }
-    const auto decode = [file, path] {
-        auto image = Image::load(path);
-        if (!image)
-            reportMissingAsset("picture", file);
-        return image ? std::move(*image) : placeholderImage();
-    };
-    return makeRef<Texture>(*size, kPictureDensity, decode, file);
+    return makeRef<Texture>(
+        *size, kPictureDensity, [file, path] { return decodePictureFile(file, path); }, file);
 }
 
 } // namespace
