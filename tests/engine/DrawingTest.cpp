@@ -182,37 +182,81 @@ TEST_F(DrawingTest, TransitionsPassThroughBlackOrMixTheScenes) {
     expectColors({{{400, 240}, {64, 0, 191}}});
 }
 
+// A picture whose pixels are made only once the test lets them.
+class GatedPicture {
+public:
+    explicit GatedPicture(Color color)
+        : texture_(create<Texture>(
+              PixelSize{200, 200}, kPictureDensity,
+              [opened = opened_, color] {
+                  opened.wait();
+                  return Image({200, 200}, color);
+              },
+              "gated.png")) {}
+    ~GatedPicture() { open(); }
+
+    Texture* texture() const { return texture_; }
+    void open() {
+        if (!std::exchange(isOpen_, true))
+            gate_.set_value();
+    }
+
+private:
+    std::promise<void> gate_;
+    std::shared_future<void> opened_ = gate_.get_future().share();
+    bool isOpen_ = false;
+    Ref<Texture> texture_;
+};
+
+Scene* sceneShowing(Texture* picture) {
+    auto* scene = create<Scene>();
+    scene->addChild(create<Sprite>(picture), {.at = {400, 240}});
+    return scene;
+}
+
 // Once the old scene has faded to black it is not shown again, and its pictures go before the new scene's
 // come, so that the two are not held at once. The fade waits in the black until they have come, so that the
 // new scene fades in whole, over frames that do not make its pictures.
 TEST_F(DrawingTest, AFadeLetsGoOfTheOldScenesPicturesAndWaitsInTheBlackForTheNewOnes) {
     writePicture("old.png", {100, 100}, kRed);
-    writePicture("new.png", {100, 100}, kBlue);
-    const auto showing = [](const char* picture) {
-        auto* scene = create<Scene>();
-        scene->addChild(create<Sprite>(picture), {.at = {400, 240}});
-        return scene;
-    };
     View& view = View::shared();
     view.open(Surface::OffScreen);
-    stage.run(showing("old.png"));
-    ASSERT_TRUE(stage.waitUntil([&] { return !view.drawFrame(); }));
     const Ref<Texture> old = TextureCache::shared().texture("old.png");
-    const Ref<Texture> next = TextureCache::shared().texture("new.png");
+    stage.run(sceneShowing(old));
+    ASSERT_TRUE(stage.waitUntil([&] { return !view.drawFrame(); }));
+    GatedPicture next(kBlue);
 
-    const Ref<Transition> fade = create<FadeTransition>(1, showing("new.png"));
+    const Ref<Transition> fade = create<FadeTransition>(1, sceneShowing(next.texture()));
     stage.run(fade);
     Director::shared().advance(0.4f);
     view.drawFrame();
     EXPECT_TRUE(old->isUploaded());
-    EXPECT_FALSE(next->isUploaded());
+    EXPECT_FALSE(next.texture()->isUploaded());
 
     Director::shared().advance(0.2f);
     EXPECT_FALSE(old->isUploaded());
+    Director::shared().advance(0.2f);
     expectColors({{{400, 240}, kBlack}});
-    ASSERT_TRUE(stage.waitUntil([&] { return next->isUploaded(); }));
+    next.open();
+    ASSERT_TRUE(stage.waitUntil([&] { return next.texture()->isUploaded(); }));
     Director::shared().advance(0.1f);
     expectColors({{{400, 240}, {0, 0, 51}}});
+}
+
+// A cross-fade starts once the new scene's pictures are ready, and shows the old scene until then.
+TEST_F(DrawingTest, ACrossFadeWaitsForTheNewScenesPicturesBeforeItStarts) {
+    View::shared().open(Surface::OffScreen);
+    stage.run(plainScene(kRed));
+    GatedPicture next(kBlue);
+    const Ref<Transition> fade = create<CrossFadeTransition>(1, sceneShowing(next.texture()));
+    stage.run(fade);
+
+    Director::shared().advance(0.5f);
+    expectColors({{{400, 240}, kRed}});
+    next.open();
+    ASSERT_TRUE(stage.waitUntil([&] { return next.texture()->isUploaded(); }));
+    Director::shared().advance(0.5f);
+    expectColors({{{400, 240}, {127, 0, 127}}});
 }
 
 TEST_F(DrawingTest, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
