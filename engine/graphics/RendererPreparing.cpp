@@ -180,15 +180,31 @@ bool Renderer::make(const Texture& texture, Work& work) {
         // changes, so it is made of nothing that stands in for another.
         if (prepare(recording->quads(), size.width, work) != Readiness::Whole && !work.waits)
             return false;
-        if (!work.mayMake(bytesOf(size)))
-            return false;
+        // Its texture is made first, and drawn into once the frame has the time. A recording at the same
+        // size that it stands in for gives its own at once, which saves making one.
+        const Texture* standIn = texture.standIn_;
+        const bool reuses = !upload.unfinished && standIn && standIn->recording() &&
+                            standIn->pixelSize() == size && standIn->isUploaded() &&
+                            standIn->upload_->levels.size() == 1 && standIn->upload_->levels.front();
+        if (reuses) {
+            upload.unfinished = std::move(standIn->upload_->levels.front());
+            standIn->upload_.reset();
+        } else if (!upload.unfinished) {
+            if (!work.mayMake(bytesOf(size)))
+                return false;
+            const auto start = Clock::now();
+            upload.unfinished = newTexture(renderer_.get(), size, SDL_TEXTUREACCESS_TARGET);
+            work.made(bytesOf(size), start);
+            if (!work.mayMake(bytesOf(size)))
+                return false;
+        }
         const auto start = Clock::now();
-        TexturePointer pixels = newTexture(renderer_.get(), size, SDL_TEXTUREACCESS_TARGET);
-        if (pixels) {
-            clear(pixels.get(), recording->background());
+        if (upload.unfinished) {
+            clear(upload.unfinished.get(), recording->background());
             draw(recording->quads(), size.width, {});
         }
-        upload.levels.push_back(std::move(pixels));
+        upload.levels.push_back(std::move(upload.unfinished));
+        texture.standIn_ = nullptr;
         work.made(bytesOf(size), start);
         return true;
     }

@@ -33,6 +33,7 @@ struct Texture::Upload {
             std::ignore = level.release();
         for (auto& copy : fitted)
             std::ignore = copy.texture.release();
+        std::ignore = unfinished.release();
     }
 
     bool hasPicture() const { return !levels.empty(); }
@@ -48,6 +49,8 @@ struct Texture::Upload {
     // Copies at the sizes at which it fills the screen, for a backdrop larger than that. A frame may show one
     // picture at two such sizes.
     std::vector<TextureCopy> fitted;
+    // A recording's texture, made in one frame and drawn into in a later one.
+    TexturePointer unfinished;
     std::uint64_t lastDrawnWhole = 0;
     bool opaque = false;
 };

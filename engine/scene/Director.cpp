@@ -154,14 +154,21 @@ void Director::advanceTransition(float seconds) {
     unloadHiddenPictures();
 }
 
-// The wait has an end, in the game's time or the clock's, should a picture never come.
+// What is prepared is the frame after the wait, in which the destination is first seen. The wait has an
+// end, in the game's time or the clock's, should a picture never come.
 bool Director::isReadyToReveal(float seconds) {
     const auto now = std::chrono::steady_clock::now();
     revealWaitStart_ = revealWaitStart_.value_or(now);
     revealWaited_ += seconds;
-    const auto frame = frameOf(*transition_->destination());
-    return !frame || Screen::shared()->prepareToShow(*frame) ||
-           now - *revealWaitStart_ > kLongestRevealWait ||
+    Screen* screen = Screen::shared();
+    if (!screen)
+        return true;
+    const double duration = transition_->duration();
+    const double next = transitionTime_ + std::max<double>(seconds, animationInterval_);
+    const double firstSeen = duration > 0 ? std::min(1.0, next / duration) : 1;
+    Canvas frame = screen->newFrame();
+    transition_->compose(frame, outgoing_, static_cast<float>(firstSeen));
+    return screen->prepareToShow(frame) || now - *revealWaitStart_ > kLongestRevealWait ||
            revealWaited_ > std::chrono::duration<double>(kLongestRevealWait).count();
 }
 

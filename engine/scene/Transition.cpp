@@ -34,8 +34,11 @@ void CrossFadeTransition::compose(Canvas& canvas, Scene* origin, float progress)
     Canvas picture(canvas.pixelSize(), canvas.density());
     picture.clear(colors::kBlack);
     destination()->render(picture, picture.baseTransform());
-    if (!destinationPicture_ || *destinationPicture_->recording() != picture)
-        destinationPicture_ = makeRef<Texture>(picture);
+    // The last picture stands in for the next, which may take over its texture.
+    if (!destinationPicture_ || *destinationPicture_->recording() != picture) {
+        Ref<Texture> last = std::exchange(destinationPicture_, makeRef<Texture>(picture));
+        destinationPicture_->setStandIn(last);
+    }
     canvas.draw(*destinationPicture_, canvas.area(), canvas.area(), canvas.baseTransform(),
                 faded(colors::kWhite, progress));
 }
