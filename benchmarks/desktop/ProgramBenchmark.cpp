@@ -116,6 +116,10 @@ void memoryAtTheTable(benchmark::State& state) {
         std::this_thread::sleep_for(1s);
         const double dealt = game.residentMemoryMiB();
         const double dealtPeak = game.peakMemoryMiB();
+        // The game goes on meanwhile, and what it shows anew takes memory of its own: as much time passes
+        // without a resize, for a measure of that.
+        std::this_thread::sleep_for(2s);
+        const double unresized = game.residentMemoryMiB();
         for (const engine::PixelSize size : {engine::PixelSize{800, 480}, engine::PixelSize{1280, 768}}) {
             desk.screen.resizeWindows(size);
             std::this_thread::sleep_for(1s);
@@ -135,7 +139,8 @@ void memoryAtTheTable(benchmark::State& state) {
 
         state.counters["dealt_MiB"] = dealt;
         state.counters["dealt_peak_MiB"] = dealtPeak;
-        state.counters["resized_extra_MiB"] = resized - dealt;
+        state.counters["unresized_extra_MiB"] = unresized - dealt;
+        state.counters["resized_extra_MiB"] = resized - unresized;
         state.counters["chat_MiB"] = chat;
         state.counters["chat_peak_MiB"] = chatPeak;
         state.counters["bare_MiB"] = bareResident;
