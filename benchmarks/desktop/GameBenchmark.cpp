@@ -14,10 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <thread>
-
-#include <unistd.h>
 
 using namespace std::chrono_literals;
 using namespace support::buttons;
@@ -120,14 +117,15 @@ public:
             waitUntil([this] { return _player.hand().size() >= 17; });
         });
         wait(1s);
-        const MemoryUse before;
+        const std::size_t before = engine::uploadedBytes();
         for (const auto& [width, height] : {std::pair{800, 480}, std::pair{1280, 768}})
             part(engine::format("resize%d", width), [&, width = width, height = height] {
                 frame([&] { _game.resizeWindow(width, height); });
                 wait(500ms);
             });
         wait(500ms);
-        _afterResizing = MemoryUse{} - before;
+        _resizedMiB =
+            (static_cast<double>(engine::uploadedBytes()) - static_cast<double>(before)) / (1 << 20);
         frame([this] { _player.press(kTrusteeship); });
         waitUntil([this] { return isResultNear(); });
         part("result", [this] {
@@ -167,8 +165,7 @@ public:
                     frames([&](float at) { return at > reveal && at < 1; });
             }
         }
-        state.counters["resized_extra_MiB"] = _afterResizing.resident;
-        state.counters["resized_extra_uploaded_MiB"] = _afterResizing.uploaded;
+        state.counters["resized_extra_uploaded_MiB"] = _resizedMiB;
     }
 
 private:
@@ -186,27 +183,10 @@ private:
                                             std::vector(_progress.begin() + start, _progress.end())});
     }
 
-    // Of the process and of its textures, in MiB.
-    struct MemoryUse {
-        MemoryUse() {
-            std::ifstream statm("/proc/self/statm");
-            double size = 0, pages = 0;
-            statm >> size >> pages;
-            resident = pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMiB;
-            uploaded = static_cast<double>(engine::uploadedBytes()) / kMiB;
-        }
-        MemoryUse(double resident, double uploaded) : resident(resident), uploaded(uploaded) {}
-        MemoryUse operator-(const MemoryUse& other) const {
-            return {resident - other.resident, uploaded - other.uploaded};
-        }
-
-        static constexpr double kMiB = 1 << 20;
-        double resident = 0;
-        double uploaded = 0;
-    };
-
     std::vector<std::pair<std::string, std::pair<std::vector<double>, std::vector<float>>>> _parts;
-    MemoryUse _afterResizing{0, 0};
+    // What a resize and back leaves held of the pictures on the graphics card. The process's own memory is
+    // measured in the program's benchmark, which allocates as the program does.
+    double _resizedMiB = 0;
 };
 
 // SDL keeps its connection to the X server until the process ends.
