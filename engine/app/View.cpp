@@ -149,12 +149,16 @@ bool holds(const std::vector<Weak<Texture>>& pictures, const Texture* picture) {
     return std::ranges::any_of(pictures, [&](const Weak<Texture>& held) { return held.get() == picture; });
 }
 
+void forget(std::vector<Weak<Texture>>& pictures, const Texture* picture) {
+    std::erase_if(pictures, [&](const Weak<Texture>& held) { return held.get() == picture; });
+}
+
 } // namespace
 
 void View::prepare(Texture* picture) {
     if (!picture || !window_)
         return;
-    std::erase_if(toRelease_, [&](const Weak<Texture>& held) { return held.get() == picture; });
+    forget(toRelease_, picture);
     if (!picture->isUploaded() && !holds(toPrepare_, picture))
         toPrepare_.emplace_back(picture);
 }
@@ -164,7 +168,7 @@ bool View::isPrepared(const Texture& picture) const {
 }
 
 void View::releaseWhenHidden(Texture* picture) {
-    std::erase_if(toPrepare_, [&](const Weak<Texture>& held) { return held.get() == picture; });
+    forget(toPrepare_, picture);
     if (picture && !holds(toRelease_, picture))
         toRelease_.emplace_back(picture);
 }

@@ -85,8 +85,8 @@ struct Renderer::Work {
 };
 
 bool Texture::isUploaded() const {
-    return upload_ && !upload_->renderer.expired() &&
-           (upload_->hasPicture() || std::ranges::any_of(upload_->fitted, &TextureCopy::isDone));
+    const Upload* upload = Upload::live(upload_);
+    return upload && (upload->hasPicture() || std::ranges::any_of(upload->fitted, &TextureCopy::isDone));
 }
 
 Renderer::Readiness Renderer::prepare(const Canvas& canvas, Clock::duration patience) {
@@ -122,23 +122,17 @@ Renderer::Readiness Renderer::prepare(std::span<const Quad> quads, int width, Wo
 // The picture itself is made only when what the quad is drawn with needs it.
 Renderer::Choice Renderer::choose(const Quad& quad, int width, Work* work) {
     const Texture& texture = *quad.texture;
-    const auto uploaded = [](const Texture& picture) {
-        return picture.upload_ && !picture.upload_->renderer.expired() ? picture.upload_.get() : nullptr;
-    };
+    const auto uploaded = [](const Texture& picture) { return Texture::Upload::live(picture.upload_); };
     const auto fitted = fittedSize(quad, width);
     if (fitted) {
         if (Texture::Upload* upload = uploaded(texture)) {
-            TextureCopy* copy = upload->fittedAt(*fitted);
-            if (!copy)
-                copy = &upload->fitted.emplace_back(TextureCopy{*fitted});
-            copy->lastWanted = frame_;
-            if (copy->isDone())
-                return {copy->texture.get(), upload->opaque};
+            TextureCopy& copy = upload->copyAt(*fitted);
+            copy.lastWanted = frame_;
+            if (copy.isDone())
+                return {copy.texture.get(), upload->opaque};
         }
-        if (work && make(texture, *work) && fit(texture, *fitted, *work)) {
-            TextureCopy* copy = texture.upload_->fittedAt(*fitted);
-            return {copy->texture.get(), texture.upload_->opaque};
-        }
+        if (work && make(texture, *work) && fit(texture, *fitted, *work))
+            return {texture.upload_->copyAt(*fitted).texture.get(), texture.upload_->opaque};
         if (Texture::Upload* upload = uploaded(texture)) {
             const auto done = std::ranges::find_if(upload->fitted, &TextureCopy::isDone);
             if (done != upload->fitted.end()) {
@@ -166,7 +160,7 @@ Renderer::Choice Renderer::choose(const Quad& quad, int width, Work* work) {
 }
 
 bool Renderer::make(const Texture& texture, Work& work) {
-    if (!texture.upload_ || texture.upload_->renderer.expired()) {
+    if (!Texture::Upload::live(texture.upload_)) {
         texture.upload_ = std::make_shared<Texture::Upload>();
         texture.upload_->renderer = renderer_;
     }
@@ -231,9 +225,7 @@ bool Renderer::make(const Texture& texture, Work& work) {
 // once would draw it.
 bool Renderer::fit(const Texture& texture, PixelSize size, Work& work) {
     Texture::Upload& upload = *texture.upload_;
-    TextureCopy* copy = upload.fittedAt(size);
-    if (!copy)
-        copy = &upload.fitted.emplace_back(TextureCopy{size});
+    TextureCopy* copy = &upload.copyAt(size);
     copy->lastWanted = frame_;
     if (copy->isDone())
         return true;
@@ -287,9 +279,10 @@ bool Renderer::halve(const Texture& texture, std::size_t halvings, Work& work) {
 void Renderer::letGoOfWhatWasNotDrawn(std::span<const Quad> quads) {
     bool freed = false;
     for (const Quad& quad : quads) {
-        if (!quad.texture || !quad.texture->upload_ || quad.texture->upload_->renderer.expired())
+        Texture::Upload* live = quad.texture ? Texture::Upload::live(quad.texture->upload_) : nullptr;
+        if (!live)
             continue;
-        Texture::Upload& upload = *quad.texture->upload_;
+        Texture::Upload& upload = *live;
         const auto unwanted = [&](const TextureCopy& copy) { return copy.lastWanted != frame_; };
         freed |= std::ranges::any_of(upload.fitted,
                                      [&](const TextureCopy& copy) { return unwanted(copy) && copy.texture; });

@@ -36,10 +36,16 @@ struct Texture::Upload {
         std::ignore = unfinished.release();
     }
 
+    // The upload, unless there is none or its renderer has gone and its textures with it.
+    static Upload* live(const std::shared_ptr<Upload>& upload) {
+        return upload && !upload->renderer.expired() ? upload.get() : nullptr;
+    }
+
     bool hasPicture() const { return !levels.empty(); }
-    TextureCopy* fittedAt(PixelSize size) {
+    // The copy at that size, begun if there is none.
+    TextureCopy& copyAt(PixelSize size) {
         const auto found = std::ranges::find(fitted, size, &TextureCopy::size);
-        return found == fitted.end() ? nullptr : &*found;
+        return found == fitted.end() ? fitted.emplace_back(TextureCopy{size}) : *found;
     }
 
     std::weak_ptr<SDL_Renderer> renderer;

@@ -130,21 +130,21 @@ void Director::showRequestedScene() {
 void Director::advanceTransition(float seconds) {
     const double revealTime = transition_->revealsDestinationAt() * transition_->duration();
     bool showedOrigin = transition_->showsOrigin(transitionProgress());
-    const double next = transitionTime_ + seconds;
-    if (transitionTime_ <= revealTime && next >= revealTime) {
-        transitionTime_ = revealTime;
+    const auto moveTo = [&](double time) {
+        transitionTime_ = time;
         if (showedOrigin && !transition_->showsOrigin(transitionProgress()))
             unloadAllBut(*transition_->destination());
         showedOrigin = transition_->showsOrigin(transitionProgress());
+    };
+    const double next = transitionTime_ + seconds;
+    if (transitionTime_ <= revealTime && next >= revealTime) {
+        moveTo(revealTime);
         if (!isReadyToReveal(seconds))
             return;
     }
-    transitionTime_ = next;
-    if (transitionTime_ + kTimeTolerance < transition_->duration()) {
-        if (showedOrigin && !transition_->showsOrigin(transitionProgress()))
-            unloadAllBut(*transition_->destination());
+    moveTo(next);
+    if (transitionTime_ + kTimeTolerance < transition_->duration())
         return;
-    }
     transition_ = nullptr;
     retire(std::exchange(outgoing_, nullptr));
     running_->endEnterTransition();
