@@ -92,7 +92,7 @@ void Renderer::endFrame() {
 }
 
 void Renderer::draw(const Canvas& canvas, Point corner) {
-    clear(nullptr, colors::kBlack);
+    clear(colors::kBlack);
     draw(canvas.quads(), canvas.pixelSize().width, corner);
     letGoOfWhatWasNotDrawn(canvas.quads());
 }
@@ -129,16 +129,16 @@ Image Renderer::readPixels() {
 void Renderer::freeDeletedTextures() {
     using Finish = void (*)();
     static const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
-    if (const TexturePointer elsewhere = newTexture(renderer_.get(), {1, 1}, SDL_TEXTUREACCESS_TARGET))
-        clear(elsewhere.get(), colors::kTransparent);
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    if (const TexturePointer elsewhere = newTexture(renderer_.get(), {1, 1}, SDL_TEXTUREACCESS_TARGET)) {
+        const DrawingInto into(renderer_.get(), elsewhere.get());
+        clear(colors::kTransparent);
+    }
     SDL_RenderFlush(renderer_.get());
     if (finish)
         finish();
 }
 
-void Renderer::clear(SDL_Texture* target, Color color) {
-    SDL_SetRenderTarget(renderer_.get(), target);
+void Renderer::clear(Color color) {
     SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
     SDL_RenderClear(renderer_.get());
 }

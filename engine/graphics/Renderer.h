@@ -71,7 +71,8 @@ private:
     bool halve(const Texture& texture, std::size_t halvings, Work& work);
     void draw(std::span<const Quad> quads, int width, Point corner);
     void letGoOfWhatWasNotDrawn(std::span<const Quad> quads);
-    void clear(SDL_Texture* target, Color color);
+    // What is drawn into now: the screen, or the texture of a DrawingInto.
+    void clear(Color color);
     void submit(std::span<const Drawn> quads, Point corner);
 
     // Uploads hold it weakly: SDL frees a renderer's textures with it.

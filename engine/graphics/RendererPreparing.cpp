@@ -55,7 +55,7 @@ std::optional<PixelSize> fittedSize(const Quad& quad, int targetWidth) {
 // Draws the whole of one texture over another, or over a band of its rows.
 void copyInto(SDL_Renderer* renderer, SDL_Texture* source, SDL_Texture* target,
               const SDL_Rect* band = nullptr) {
-    SDL_SetRenderTarget(renderer, target);
+    const DrawingInto into(renderer, target);
     SDL_RenderSetClipRect(renderer, band);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, source, nullptr, nullptr);
@@ -194,7 +194,8 @@ bool Renderer::make(const Texture& texture, Work& work) {
         }
         const auto start = Clock::now();
         if (upload.unfinished) {
-            clear(upload.unfinished.get(), recording->background());
+            const DrawingInto into(renderer_.get(), upload.unfinished.get());
+            clear(recording->background());
             draw(recording->quads(), size.width, {});
         }
         upload.levels.push_back(std::move(upload.unfinished));

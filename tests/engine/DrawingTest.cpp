@@ -259,6 +259,38 @@ TEST_F(DrawingTest, ACrossFadeWaitsForTheNewScenesPicturesBeforeItStarts) {
     expectColors({{{400, 240}, {127, 0, 127}}});
 }
 
+// The pictures that a cross-fade waits for are drawn into textures of their own, in frames that show nothing
+// new. The window's frames keep the window's size all the while, and so never show a small copy of the
+// scene on black.
+TEST_F(DrawingTest, ACrossFadeKeepsTheWindowsSizeWhilePicturesAreDrawnElsewhere) {
+    View& view = View::shared();
+    view.open(Surface::OffScreen);
+    stage.run(plainScene(kRed));
+    ASSERT_TRUE(stage.waitUntil([&] { return !view.drawFrame(); }));
+    GatedPicture next(kBlue);
+    Scene* destination = sceneShowing(next.texture());
+    auto* small = create<RenderTexture>(Size{40, 30});
+    small->clear(kWhite);
+    destination->addChild(small);
+    const Ref<Transition> fade = create<CrossFadeTransition>(0.1f, destination);
+    stage.run(fade);
+
+    std::vector<Size> sizes;
+    const auto frame = [&] {
+        view.pumpEvents();
+        stage.step();
+        view.drawFrame();
+        sizes.push_back(view.frameSize());
+        return !Director::shared().isChangingScene();
+    };
+    for (int still = 0; still < 5; ++still)
+        frame();
+    next.open();
+    ASSERT_TRUE(stage.waitUntil(frame, std::chrono::seconds(5)));
+    EXPECT_THAT(sizes, testing::Each(Size(1280, 768)));
+    expectColors({{{400, 240}, kBlue}, {{10, 10}, kWhite}});
+}
+
 TEST_F(DrawingTest, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
     View& view = View::shared();
     view.open(Surface::OffScreen);
