@@ -78,9 +78,14 @@ namespace {
 // How long a frame that lacks a picture may keep the last one on the screen; after that it is shown without
 // the picture. Pictures take a few frames.
 constexpr std::chrono::milliseconds kLongestWait{300};
-// How long a frame may wait for the pictures that it lacks, before it is given up: as long as a small one
+// What a frame may spend on making its pictures, beside drawing itself, in the 22 ms that it may take; and
+// how long of that it may wait for the pictures that it lacks before it is given up: as long as a small one
 // takes.
-constexpr std::chrono::milliseconds kPatience{3};
+constexpr Renderer::Share kFrameShare{std::chrono::milliseconds(8), std::chrono::milliseconds(3)};
+// A frame that shows nothing new, as while a change of scene waits for the next scene's pictures, may spend
+// most of its time on them. It keeps some for drawing the first frame of the next scene, should they all be
+// ready.
+constexpr Renderer::Share kStillFrameShare{std::chrono::milliseconds(14), std::chrono::milliseconds(14)};
 
 } // namespace
 
@@ -104,7 +109,7 @@ bool View::drawFrame() {
     releaseHiddenPictures(canvas);
     const bool changed = !shown_ || *shown_ != canvas;
     if (changed) {
-        const auto readiness = renderer.prepare(canvas, kPatience);
+        const auto readiness = renderer.prepare(canvas, kFrameShare);
         const auto now = std::chrono::steady_clock::now();
         if (readiness == Renderer::Readiness::Lacking && now - waitingSince_.value_or(now) < kLongestWait) {
             waitingSince_ = waitingSince_.value_or(now);
@@ -125,7 +130,11 @@ bool View::drawFrame() {
 }
 
 bool View::prepareToShow(const Canvas& picture) {
-    return !window_ || window_->renderer().prepare(picture) == Renderer::Readiness::Whole;
+    if (!window_)
+        return true;
+    const bool still = shown_ && *shown_ == record();
+    const Renderer::Share share = still ? kStillFrameShare : Renderer::Share{kFrameShare.work};
+    return window_->renderer().prepare(picture, share) == Renderer::Readiness::Whole;
 }
 
 void View::unloadHiddenPictures() const {
@@ -187,7 +196,8 @@ void View::releaseHiddenPictures(const Canvas& shown) {
 // Every waiting picture is being decoded at once; those that are ready are uploaded in turn.
 void View::prepareWaitingPictures() {
     std::erase_if(toPrepare_, [&](const Weak<Texture>& picture) {
-        return !picture || window_->renderer().prepare(*picture) == Renderer::Readiness::Whole;
+        return !picture ||
+               window_->renderer().prepare(*picture, {kFrameShare.work}) == Renderer::Readiness::Whole;
     });
 }
 

@@ -87,7 +87,7 @@ PixelSize Renderer::outputSize() const {
 
 void Renderer::endFrame() {
     ++frame_;
-    bytesThisFrame_ = 0;
+    madeThisFrame_ = false;
     timeThisFrame_ = {};
 }
 

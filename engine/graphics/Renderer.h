@@ -29,20 +29,24 @@ public:
 
     PixelSize outputSize() const;
 
+    // How much of a frame's time the calls of prepare() in it may spend, together, on making what drawing
+    // needs, and how long one of them may wait of that for pixels that the workers are still making.
+    struct Share {
+        std::chrono::steady_clock::duration work;
+        std::chrono::steady_clock::duration patience{};
+    };
+
     // The next frame has its own share of the work that prepare() does.
     void endFrame();
-    // Does as much of what drawing the canvas needs as is left of the frame's share. The pixels that are
-    // not made yet are asked of the workers, and waited for at most for the patience given, which is enough
-    // for a small picture such as a label's.
-    Readiness
-    prepare(const Canvas& canvas,
-            std::chrono::steady_clock::duration patience = std::chrono::steady_clock::duration::zero());
+    // Does as much of what drawing the canvas needs as the share leaves. The pixels that are not made yet are
+    // asked of the workers, and those that come within the patience are made too.
+    Readiness prepare(const Canvas& canvas, Share share);
     // The same for a picture drawn whole at its own size.
-    Readiness prepare(const Texture& texture);
+    Readiness prepare(const Texture& texture, Share share);
     // Draws the canvas with what is ready, with its top-left corner at the given pixel, on black. What the
     // canvas's pictures have that it did not draw, such as a copy at a size it no longer shows, is let go.
     void draw(const Canvas& canvas, Point corner);
-    // Draws the canvas whole, waiting for whatever that needs.
+    // Draws the canvas whole, waiting for whatever that needs, but for no picture longer than a few seconds.
     void drawWhole(const Canvas& canvas, Point corner);
     void present();
     // OpenGL holds the pixels of deleted textures until it has drawn what it was given with them, and after.
@@ -79,8 +83,11 @@ private:
     std::shared_ptr<SDL_Renderer> renderer_;
     // Counts the frames, so that a picture knows what it was last drawn with.
     std::uint64_t frame_ = 0;
-    std::size_t bytesThisFrame_ = 0;
+    bool madeThisFrame_ = false;
     std::chrono::steady_clock::duration timeThisFrame_{};
+    // What making a texture has taken of late, in seconds a byte: the share is spent by this measure. OpenGL
+    // takes about a millisecond a megabyte to make one, and about as long to draw into one.
+    double secondsPerByte_ = 1e-3 / (1 << 20);
 };
 
 } // namespace engine

@@ -9,12 +9,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A frame's share of the work of making textures. OpenGL takes about a millisecond a megabyte to make one,
-// and about as long to draw into one; a frame may take 22 ms in all.
-constexpr std::size_t kBytesPerFrame = 8 << 20;
-constexpr Clock::duration kTimePerFrame = std::chrono::milliseconds(8);
 // A backdrop's copy is drawn a band of rows at a time, each of about this much.
 constexpr std::size_t kBandBytes = 2 << 20;
+// The measure of how long making a texture takes follows the larger ones, and each of them by this much.
+constexpr std::size_t kMeasuredBytes = 256 << 10;
+constexpr double kMeasureWeight = 0.25;
+// While it waits for pixels, a call looks this often at all that it waits for.
+constexpr Clock::duration kPatienceStep = std::chrono::milliseconds(1);
+// Drawing a canvas whole waits no longer than this for a picture's pixels, should they never come.
+constexpr Clock::duration kLongestWholeWait = std::chrono::seconds(5);
 
 // Linear filtering skips texels, and so sparkles, once a picture is drawn at less than half its size.
 std::size_t halvingsFor(const Quad& quad) {
@@ -66,20 +69,31 @@ void copyInto(SDL_Renderer* renderer, SDL_Texture* source, SDL_Texture* target,
 
 } // namespace
 
-// The work that one call may do. Unless it waits, it takes its share of the frame's.
+// The work that one call may do. Unless it waits, it takes what its share leaves of the frame's time: the
+// first piece of a frame's work is always done, and another only if it would end within the share.
 struct Renderer::Work {
     bool mayMake(std::size_t bytes) const {
-        return waits || renderer.bytesThisFrame_ == 0 ||
-               (renderer.bytesThisFrame_ + bytes <= kBytesPerFrame &&
-                renderer.timeThisFrame_ < kTimePerFrame);
+        const auto expected = std::chrono::duration<double>(renderer.secondsPerByte_ * static_cast<double>(bytes));
+        return waits() || !renderer.madeThisFrame_ || renderer.timeThisFrame_ + expected <= share.work;
     }
     void made(std::size_t bytes, Clock::time_point start) const {
-        renderer.bytesThisFrame_ += bytes;
-        renderer.timeThisFrame_ += Clock::now() - start;
+        const auto took = Clock::now() - start;
+        renderer.madeThisFrame_ = true;
+        renderer.timeThisFrame_ += took;
+        if (bytes >= kMeasuredBytes)
+            renderer.secondsPerByte_ += kMeasureWeight * (std::chrono::duration<double>(took).count() / bytes -
+                                                          renderer.secondsPerByte_);
     }
+    // Of the share, what is left to wait in.
+    Clock::duration patienceLeft() const {
+        return std::min(share.patience, share.work - renderer.timeThisFrame_);
+    }
+    bool waits() const { return waitsUntil.has_value(); }
 
     Renderer& renderer;
-    bool waits = false;
+    Share share;
+    // Drawing whole waits for pixels until then, and then does without them.
+    std::optional<Clock::time_point> waitsUntil;
     // Whose pixels were not yet made.
     std::vector<const Texture*> awaited;
 };
@@ -89,25 +103,35 @@ bool Texture::isUploaded() const {
     return upload && (upload->hasPicture() || std::ranges::any_of(upload->fitted, &TextureCopy::isDone));
 }
 
-Renderer::Readiness Renderer::prepare(const Canvas& canvas, Clock::duration patience) {
-    Work work{*this};
-    const Readiness readiness = prepare(canvas.quads(), canvas.pixelSize().width, work);
-    if (readiness != Readiness::Lacking || work.awaited.empty() || patience <= Clock::duration::zero())
-        return readiness;
-    const auto deadline = Clock::now() + patience;
-    for (const Texture* texture : std::exchange(work.awaited, {}))
-        texture->awaitPixels(deadline);
-    return prepare(canvas.quads(), canvas.pixelSize().width, work);
+// Pixels that come while it waits are made at once, each as it comes, as far as the share goes.
+Renderer::Readiness Renderer::prepare(const Canvas& canvas, Share share) {
+    Work work{*this, share};
+    const int width = canvas.pixelSize().width;
+    Readiness readiness = prepare(canvas.quads(), width, work);
+    const auto deadline = Clock::now() + work.patienceLeft();
+    while (readiness == Readiness::Lacking && !work.awaited.empty()) {
+        const auto start = Clock::now();
+        const auto until = std::min(deadline, start + work.patienceLeft());
+        const auto awaited = std::exchange(work.awaited, {});
+        const auto anyCame = [&] { return std::ranges::any_of(awaited, &Texture::hasPixels); };
+        while (!anyCame() && Clock::now() < until)
+            awaited.front()->awaitPixels(std::min(until, Clock::now() + kPatienceStep));
+        timeThisFrame_ += Clock::now() - start;
+        if (!anyCame())
+            break;
+        readiness = prepare(canvas.quads(), width, work);
+    }
+    return readiness;
 }
 
 void Renderer::drawWhole(const Canvas& canvas, Point corner) {
-    Work work{*this, true};
+    Work work{*this, {}, Clock::now() + kLongestWholeWait};
     prepare(canvas.quads(), canvas.pixelSize().width, work);
     draw(canvas, corner);
 }
 
-Renderer::Readiness Renderer::prepare(const Texture& texture) {
-    Work work{*this};
+Renderer::Readiness Renderer::prepare(const Texture& texture, Share share) {
+    Work work{*this, share};
     return make(texture, work) ? Readiness::Whole : Readiness::Lacking;
 }
 
@@ -172,7 +196,7 @@ bool Renderer::make(const Texture& texture, Work& work) {
     if (const Canvas* recording = texture.recording()) {
         // Its own pictures first, for they may need drawing into targets of their own. A recording never
         // changes, so it is made of nothing that stands in for another.
-        if (prepare(recording->quads(), size.width, work) != Readiness::Whole && !work.waits)
+        if (prepare(recording->quads(), size.width, work) != Readiness::Whole && !work.waits())
             return false;
         // Its texture is made first, and drawn into once the frame has the time. A recording at the same
         // size that it stands in for gives its own at once, which saves making one.
@@ -204,7 +228,7 @@ bool Renderer::make(const Texture& texture, Work& work) {
         return true;
     }
 
-    if (!work.waits && !texture.hasPixels()) {
+    if (work.waits() ? !texture.awaitPixels(*work.waitsUntil) : !texture.hasPixels()) {
         work.awaited.push_back(&texture);
         return false;
     }

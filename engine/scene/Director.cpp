@@ -121,6 +121,10 @@ void Director::showRequestedScene() {
     next->enterStage();
     if (!transition_)
         next->endEnterTransition();
+    // A transition that shows its destination from the start has its pictures begun at once, a frame
+    // sooner than its first step would.
+    else if (transition_->revealsDestinationAt() <= 0)
+        isReadyToReveal(0);
 }
 
 // The transition waits at the point where it first shows its destination until the destination's pictures
