@@ -55,6 +55,8 @@ public:
     // is still being made is not shown for a while, so that the screen keeps the last one. Says whether the
     // frame on the screen is yet to change: it drew, or it waits for a picture.
     bool drawFrame();
+    // Whether the screen keeps an older frame, because the new one lacks a picture that is still being made.
+    bool keepsAnOlderFrame() const { return waitingSince_.has_value(); }
     // Frees the pixels of the pictures that are not on the screen, such as those of a covered scene.
     void unloadHiddenPictures() const override;
     void unloadAllBut(const Canvas& shown) const override;

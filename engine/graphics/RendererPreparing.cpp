@@ -157,18 +157,12 @@ Renderer::Choice Renderer::choose(const Quad& quad, int width, Work* work) {
         }
         if (work && make(texture, *work) && fit(texture, *fitted, *work))
             return {texture.upload_->copyAt(*fitted).texture.get(), texture.upload_->opaque};
-        if (Texture::Upload* upload = uploaded(texture)) {
-            const auto done = std::ranges::find_if(upload->fitted, &TextureCopy::isDone);
-            if (done != upload->fitted.end()) {
-                done->lastWanted = frame_;
-                return {done->texture.get(), upload->opaque, Readiness::WithStandIns};
-            }
-        }
     } else if (work) {
         make(texture, *work);
     }
 
-    if (Texture::Upload* upload = uploaded(texture); upload && upload->hasPicture()) {
+    Texture::Upload* upload = uploaded(texture);
+    if (upload && upload->hasPicture()) {
         const std::size_t halvings = fitted ? 0 : halvingsFor(quad);
         if (work && halvings > 0)
             halve(texture, halvings, *work);
@@ -176,6 +170,15 @@ Renderer::Choice Renderer::choose(const Quad& quad, int width, Work* work) {
         const std::size_t level = std::min(halvings, upload->levels.size() - 1);
         return {upload->levels[level].get(), upload->opaque,
                 fitted || level < halvings ? Readiness::WithStandIns : Readiness::Whole};
+    }
+    // Until the picture itself is made again, as after a resize, a copy of it at another size stands in: it
+    // is the whole picture, so any part of the picture is found in it where it is in the picture.
+    if (upload) {
+        const auto done = std::ranges::find_if(upload->fitted, &TextureCopy::isDone);
+        if (done != upload->fitted.end()) {
+            done->lastWanted = frame_;
+            return {done->texture.get(), upload->opaque, Readiness::WithStandIns};
+        }
     }
     for (const Texture* standIn = texture.standIn_; standIn; standIn = standIn->standIn_)
         if (const Texture::Upload* upload = uploaded(*standIn); upload && upload->hasPicture())

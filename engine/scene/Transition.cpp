@@ -23,12 +23,9 @@ void FadeTransition::compose(Canvas& canvas, Scene* origin, float progress) {
     canvas.fill(canvas.area(), canvas.baseTransform(), black);
 }
 
-// Before it starts, the destination is not drawn: its pictures may not be ready yet.
 void CrossFadeTransition::compose(Canvas& canvas, Scene* origin, float progress) {
     if (origin)
         origin->render(canvas, canvas.baseTransform());
-    if (progress <= 0)
-        return;
 
     // The destination fades in as one picture, or its parts would show through each other.
     Canvas picture(canvas.pixelSize(), canvas.density());

@@ -2,6 +2,7 @@
 
 #include "engine/app/MessageBox.h"
 #include "engine/app/View.h"
+#include "engine/core/Workers.h"
 #include "engine/platform/Monitor.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/ProgressTimer.h"
@@ -208,6 +209,21 @@ private:
     Ref<Texture> texture_;
 };
 
+// Keeps every worker thread busy, so that the pixels of any picture asked for meanwhile wait.
+class BusyWorkers {
+public:
+    BusyWorkers() {
+        constexpr int kMoreThanTheWorkers = 8;
+        for (int i = 0; i < kMoreThanTheWorkers; ++i)
+            Workers::shared().run([opened = opened_] { opened.wait(); });
+    }
+    ~BusyWorkers() { gate_.set_value(); }
+
+private:
+    std::promise<void> gate_;
+    std::shared_future<void> opened_ = gate_.get_future().share();
+};
+
 Scene* sceneShowing(Texture* picture) {
     auto* scene = create<Scene>();
     scene->addChild(create<Sprite>(picture), {.at = {400, 240}});
@@ -236,9 +252,11 @@ TEST_F(DrawingTest, AFadeLetsGoOfTheOldScenesPicturesAndWaitsInTheBlackForTheNew
     Director::shared().advance(0.2f);
     EXPECT_FALSE(old->isUploaded());
     Director::shared().advance(0.2f);
+    view.drawFrame();
+    EXPECT_FALSE(view.keepsAnOlderFrame()) << "the black is shown, not the last of the old scene";
     expectColors({{{400, 240}, kBlack}});
     next.open();
-    ASSERT_TRUE(stage.waitUntil([&] { return next.texture()->isUploaded(); }));
+    ASSERT_TRUE(stage.waitUntil([&] { return next.texture()->isUploaded(); }, std::chrono::seconds(5)));
     Director::shared().advance(0.1f);
     expectColors({{{400, 240}, {0, 0, 51}}});
 }
@@ -252,9 +270,11 @@ TEST_F(DrawingTest, ACrossFadeWaitsForTheNewScenesPicturesBeforeItStarts) {
     stage.run(fade);
 
     Director::shared().advance(0.5f);
+    View::shared().drawFrame();
+    EXPECT_FALSE(View::shared().drawFrame()) << "the old scene alone is shown, and shows nothing new";
     expectColors({{{400, 240}, kRed}});
     next.open();
-    ASSERT_TRUE(stage.waitUntil([&] { return next.texture()->isUploaded(); }));
+    ASSERT_TRUE(stage.waitUntil([&] { return next.texture()->isUploaded(); }, std::chrono::seconds(5)));
     Director::shared().advance(0.5f);
     expectColors({{{400, 240}, {127, 0, 127}}});
 }
@@ -330,6 +350,20 @@ TEST_F(DrawingTest, AStillFrameIsDrawnAgainUntilItsLargePictureIsDecoded) {
     expectColors({{{400, 240}, kRed}});
 }
 
+// Scaled, as by a resize, a label is shown at once at its new size: its old picture stands in while the new
+// one is painted.
+TEST_F(DrawingTest, ALabelAtANewScaleShowsItsOldPictureUntilTheNewOneIsPainted) {
+    View& view = View::shared();
+    view.open(Surface::OffScreen);
+    auto* label = stage.show(create<Label>("国国", 20), {.at = {400, 240}});
+    ASSERT_TRUE(stage.waitUntil([&] { return !view.drawFrame(); }));
+
+    const BusyWorkers busy;
+    label->setScale(2);
+    EXPECT_TRUE(view.drawFrame());
+    EXPECT_FALSE(view.keepsAnOlderFrame());
+}
+
 TEST_F(DrawingTest, AMessageBoxFromAnyThreadCoversTheGameUntilDismissed) {
     stage.run(plainScene(kWhite));
     setMonitor(nullptr);
@@ -390,8 +424,9 @@ protected:
 
     Sprite* showBackdrop() { return stage.show(create<Sprite>(picture), {.anchor = anchor::kBottomLeft}); }
 
-    void settle() {
-        ASSERT_TRUE(stage.waitUntil([] { return !View::shared().drawFrame(); }));
+    // Until a frame has nothing new to draw. A few seconds are plenty, so that a fault fails at once.
+    bool settle() {
+        return stage.waitUntil([] { return !View::shared().drawFrame(); }, std::chrono::seconds(5));
     }
 
     static std::size_t bytesOf(int width, int height) { return std::size_t{4} * width * height; }
@@ -406,7 +441,7 @@ TEST_F(BackdropTest, DrawnAtTwoSizesInAFrameIsMadeOnceAndKeepsACopyAtEach) {
     showBackdrop()->setScaleY(0.75f);
     for (int frame = 0; frame < 5; ++frame) {
         View::shared().invalidate();
-        settle();
+        ASSERT_TRUE(settle());
     }
     EXPECT_EQ(made, 1);
     EXPECT_EQ(uploadedBytes(), bytesOf(1280, 768) + bytesOf(1280, 576));
@@ -417,19 +452,34 @@ TEST_F(BackdropTest, DrawnAtTwoSizesInAFrameIsMadeOnceAndKeepsACopyAtEach) {
 // goes, and the picture itself once it is not drawn otherwise.
 TEST_F(BackdropTest, AtANewSizeHoldsOnlyTheCopyThatItShows) {
     Sprite* backdrop = showBackdrop();
-    settle();
+    ASSERT_TRUE(settle());
     EXPECT_EQ(uploadedBytes(), bytesOf(1280, 768));
 
     backdrop->setScaleX(1.125f);
     EXPECT_TRUE(View::shared().drawFrame());
-    settle();
+    ASSERT_TRUE(settle());
     EXPECT_EQ(uploadedBytes(), bytesOf(1440, 768));
 
+    // While the picture itself is made again, for a larger copy or to be drawn wider than itself, the copy
+    // that it has stands in.
+    for (const auto& [scale, held] : {std::pair{1.2f, bytesOf(1536, 768)}, {1.25f, bytesOf(1600, 960)}}) {
+        {
+            const BusyWorkers busy;
+            backdrop->setScaleX(scale);
+            EXPECT_TRUE(View::shared().drawFrame());
+            EXPECT_FALSE(View::shared().keepsAnOlderFrame()) << scale;
+        }
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(uploadedBytes(), held) << scale;
+        backdrop->setScale(1);
+        ASSERT_TRUE(settle());
+    }
+
     backdrop->setPosition({0.3f, 0});
-    settle();
+    ASSERT_TRUE(settle());
     backdrop->setPosition({});
     backdrop->setScale(1);
-    settle();
+    ASSERT_TRUE(settle());
     EXPECT_EQ(uploadedBytes(), bytesOf(1280, 768));
-    EXPECT_EQ(made, 3);
+    EXPECT_EQ(made, 6);
 }
