@@ -73,7 +73,8 @@ void copyInto(SDL_Renderer* renderer, SDL_Texture* source, SDL_Texture* target,
 // first piece of a frame's work is always done, and another only if it would end within the share.
 struct Renderer::Work {
     bool mayMake(std::size_t bytes) const {
-        const auto expected = std::chrono::duration<double>(renderer.secondsPerByte_ * static_cast<double>(bytes));
+        const auto expected =
+            std::chrono::duration<double>(renderer.secondsPerByte_ * static_cast<double>(bytes));
         return waits() || !renderer.madeThisFrame_ || renderer.timeThisFrame_ + expected <= share.work;
     }
     void made(std::size_t bytes, Clock::time_point start) const {
@@ -81,8 +82,9 @@ struct Renderer::Work {
         renderer.madeThisFrame_ = true;
         renderer.timeThisFrame_ += took;
         if (bytes >= kMeasuredBytes)
-            renderer.secondsPerByte_ += kMeasureWeight * (std::chrono::duration<double>(took).count() / bytes -
-                                                          renderer.secondsPerByte_);
+            renderer.secondsPerByte_ +=
+                kMeasureWeight *
+                (std::chrono::duration<double>(took).count() / bytes - renderer.secondsPerByte_);
     }
     // Of the share, what is left to wait in.
     Clock::duration patienceLeft() const {
