@@ -86,6 +86,7 @@ PixelSize Renderer::outputSize() const {
 }
 
 void Renderer::endFrame() {
+    letGoOfCopiesLongNotDrawn();
     ++frame_;
     madeThisFrame_ = false;
     timeThisFrame_ = {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/Texture.h"
 #include "engine/platform/Sdl.h"
 
 #include <chrono>
@@ -75,12 +76,15 @@ private:
     bool halve(const Texture& texture, std::size_t halvings, Work& work);
     void draw(std::span<const Quad> quads, int width, Point corner);
     void letGoOfWhatWasNotDrawn(std::span<const Quad> quads);
+    void letGoOfCopiesLongNotDrawn();
     // What is drawn into now: the screen, or the texture of a DrawingInto.
     void clear(Color color);
     void submit(std::span<const Drawn> quads, Point corner);
 
     // Uploads hold it weakly: SDL frees a renderer's textures with it.
     std::shared_ptr<SDL_Renderer> renderer_;
+    // The pictures that have copies at other sizes, whether or not a frame draws them.
+    std::vector<std::weak_ptr<Texture::Upload>> withCopies_;
     // Counts the frames, so that a picture knows what it was last drawn with.
     std::uint64_t frame_ = 0;
     bool madeThisFrame_ = false;

@@ -14,6 +14,8 @@ constexpr std::size_t kBandBytes = 2 << 20;
 // The measure of how long making a texture takes follows the larger ones, and each of them by this much.
 constexpr std::size_t kMeasuredBytes = 256 << 10;
 constexpr double kMeasureWeight = 0.25;
+// About a second.
+constexpr std::uint64_t kFramesToKeepCopiesNotDrawn = 60;
 // While it waits for pixels, a call looks this often at all that it waits for.
 constexpr Clock::duration kPatienceStep = std::chrono::milliseconds(1);
 // Drawing a canvas whole waits no longer than this for a picture's pixels, should they never come.
@@ -271,6 +273,9 @@ bool Renderer::fit(const Texture& texture, PixelSize size, Work& work) {
             std::erase_if(upload.fitted, [&](const TextureCopy& failed) { return &failed == copy; });
             return false;
         }
+        if (std::ranges::none_of(withCopies_,
+                                 [&](const auto& held) { return held.lock() == texture.upload_; }))
+            withCopies_.push_back(texture.upload_);
     }
     const int bandRows = std::max(1, static_cast<int>(kBandBytes / bytesOf({size.width, 1})));
     while (!copy->isDone()) {
@@ -326,6 +331,24 @@ void Renderer::letGoOfWhatWasNotDrawn(std::span<const Quad> quads) {
     }
     // Now rather than later, so that the picture is not held beside the textures that the next frames make,
     // such as the recording of a scene that fades in.
+    if (freed)
+        freeDeletedTextures();
+}
+
+// A picture that no frame draws, such as that of a hidden node, keeps its copies a while, in case it is
+// shown again as it was; a cross-fade, say, shows the next scene's pictures in its own picture of that scene
+// before it draws them itself.
+void Renderer::letGoOfCopiesLongNotDrawn() {
+    bool freed = false;
+    std::erase_if(withCopies_, [&](const std::weak_ptr<Texture::Upload>& held) {
+        const std::shared_ptr<Texture::Upload> upload = held.lock();
+        if (!Texture::Upload::live(upload))
+            return true;
+        freed |= std::erase_if(upload->fitted, [&](const TextureCopy& copy) {
+                     return frame_ - copy.lastWanted > kFramesToKeepCopiesNotDrawn;
+                 }) > 0;
+        return upload->fitted.empty();
+    });
     if (freed)
         freeDeletedTextures();
 }

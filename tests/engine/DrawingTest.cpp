@@ -448,6 +448,19 @@ TEST_F(BackdropTest, DrawnAtTwoSizesInAFrameIsMadeOnceAndKeepsACopyAtEach) {
     expectColors({{{400, 100}, kBlue}, {{400, 450}, kBlue}});
 }
 
+// The copy of a picture that no frame draws any more goes after a while, although the picture is kept.
+TEST_F(BackdropTest, ThatIsHiddenLetsGoOfItsCopySoon) {
+    Sprite* backdrop = showBackdrop();
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(uploadedBytes(), bytesOf(1280, 768));
+
+    backdrop->setVisible(false);
+    constexpr int kFramesOfTwoSeconds = 120;
+    for (int frame = 0; frame < kFramesOfTwoSeconds; ++frame)
+        View::shared().drawFrame();
+    EXPECT_EQ(uploadedBytes(), 0U);
+}
+
 // While the copy at a new size is made, as after a resize, the old one stands in for it. Then the old copy
 // goes, and the picture itself once it is not drawn otherwise.
 TEST_F(BackdropTest, AtANewSizeHoldsOnlyTheCopyThatItShows) {
