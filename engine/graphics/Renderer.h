@@ -85,8 +85,8 @@ private:
     std::shared_ptr<SDL_Renderer> renderer_;
     // The pictures that have copies at other sizes, whether or not a frame draws them.
     std::vector<std::weak_ptr<Texture::Upload>> withCopies_;
-    // Counts the frames, so that a picture knows what it was last drawn with.
-    std::uint64_t frame_ = 0;
+    // Counts the frames, so that a picture knows what it was last drawn with; from 1, for 0 is never.
+    std::uint64_t frame_ = 1;
     bool madeThisFrame_ = false;
     std::chrono::steady_clock::duration timeThisFrame_{};
     // What making a texture has taken of late, in seconds a byte: the share is spent by this measure. OpenGL
