@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-// The ready-made actions. All are autoreleased, take their duration first, in seconds, and change at a
-// steady rate from whatever they find when they start:
+// The ready-made actions. All are autoreleased. Those that take a duration take it first, in seconds, and
+// change at a steady rate from whatever they find when they start; an animation takes its own frames' time:
 //     card->runAction(actions::sequence({actions::delay(0.3f), actions::moveTo(0.1f, {360, 0})}));
 namespace engine::actions {
 

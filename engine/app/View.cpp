@@ -168,12 +168,12 @@ void View::prepare(Texture* picture) {
     if (!picture || !window_)
         return;
     forget(toRelease_, picture);
-    if (!picture->isUploaded() && !holds(toPrepare_, picture))
+    if (!picture->isOnGraphicsCard() && !holds(toPrepare_, picture))
         toPrepare_.emplace_back(picture);
 }
 
 bool View::isPrepared(const Texture& picture) const {
-    return !window_ || picture.isUploaded();
+    return !window_ || picture.isOnGraphicsCard();
 }
 
 void View::releaseWhenHidden(Texture* picture) {

@@ -7,8 +7,8 @@
 namespace engine {
 
 // A few threads that do the engine's slow work, such as decoding pictures, away from its own thread. Work
-// runs in the order given. A task whose result nobody waits for any more still runs to its end, and what it
-// made is let go then.
+// starts in the order given, on up to four threads at once, and may end in any order. A task whose result
+// nobody waits for any more still runs to its end, and what it made is let go then.
 class Workers {
 public:
     static Workers& shared();

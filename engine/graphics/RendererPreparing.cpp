@@ -102,11 +102,6 @@ struct Renderer::Work {
     std::vector<const Texture*> awaited;
 };
 
-bool Texture::isUploaded() const {
-    const Upload* upload = Upload::live(upload_);
-    return upload && (upload->hasPicture() || std::ranges::any_of(upload->fitted, &TextureCopy::isDone));
-}
-
 // Pixels that come while it waits are made at once, each as it comes, as far as the share goes.
 Renderer::Readiness Renderer::prepare(const Canvas& canvas, Share share) {
     Work work{*this, share};
@@ -209,7 +204,7 @@ bool Renderer::make(const Texture& texture, Work& work) {
         // size that it stands in for gives its own at once, which saves making one.
         const Texture* standIn = texture.standIn_;
         const bool reuses = !upload.unfinished && standIn && standIn->recording() &&
-                            standIn->pixelSize() == size && standIn->isUploaded() &&
+                            standIn->pixelSize() == size && standIn->isOnGraphicsCard() &&
                             standIn->upload_->levels.size() == 1 && standIn->upload_->levels.front();
         if (reuses) {
             upload.unfinished = std::move(standIn->upload_->levels.front());

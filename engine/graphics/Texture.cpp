@@ -3,6 +3,7 @@
 #include "engine/core/Workers.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/TextureUpload.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Monitor.h"
 #include "engine/platform/Sdl.h"
@@ -53,6 +54,11 @@ Texture::Texture(const Canvas& canvas)
     : pixels_(canvas.pixelSize()), density_(canvas.density()), recording_(std::make_unique<Canvas>(canvas)) {}
 
 Texture::~Texture() = default;
+
+bool Texture::isOnGraphicsCard() const {
+    const Upload* upload = Upload::live(upload_);
+    return upload && (upload->hasPicture() || std::ranges::any_of(upload->fitted, &TextureCopy::isDone));
+}
 
 void Texture::unload() {
     upload_.reset();

@@ -38,12 +38,13 @@ public:
 
     // Frees the pixels until the texture is next drawn, and forgets any making of them under way.
     void unload();
-    // Whether its pixels are on the graphics card, so that drawing it costs no more than any other picture.
-    bool isUploaded() const;
+    // Whether the picture, or a whole copy of it at another size, is on the graphics card, so that drawing
+    // it costs no more than drawing any other picture, or than drawing it scaled for a frame.
+    bool isOnGraphicsCard() const;
     // Drawn in its place, scaled, until this one is ready to draw: the same picture at another density. Of a
     // stand-in that is not ready itself, its own stand-in is taken.
     void setStandIn(Texture* standIn) {
-        while (standIn && !standIn->isUploaded() && standIn->standIn_)
+        while (standIn && !standIn->isOnGraphicsCard() && standIn->standIn_)
             standIn = standIn->standIn_;
         standIn_ = standIn;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-// What the renderer keeps of a texture on the graphics card. For the renderer's own sources only.
+// What the renderer keeps of a texture on the graphics card. For the sources of the renderer and of textures
+// only.
 
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Texture.h"

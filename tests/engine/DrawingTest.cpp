@@ -246,17 +246,17 @@ TEST_F(DrawingTest, AFadeLetsGoOfTheOldScenesPicturesAndWaitsInTheBlackForTheNew
     stage.run(fade);
     Director::shared().advance(0.4f);
     view.drawFrame();
-    EXPECT_TRUE(old->isUploaded());
-    EXPECT_FALSE(next.texture()->isUploaded());
+    EXPECT_TRUE(old->isOnGraphicsCard());
+    EXPECT_FALSE(next.texture()->isOnGraphicsCard());
 
     Director::shared().advance(0.2f);
-    EXPECT_FALSE(old->isUploaded());
+    EXPECT_FALSE(old->isOnGraphicsCard());
     Director::shared().advance(0.2f);
     view.drawFrame();
     EXPECT_FALSE(view.keepsAnOlderFrame()) << "the black is shown, not the last of the old scene";
     expectColors({{{400, 240}, kBlack}});
     next.open();
-    ASSERT_TRUE(stage.waitUntil([&] { return next.texture()->isUploaded(); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(stage.waitUntil([&] { return next.texture()->isOnGraphicsCard(); }, std::chrono::seconds(5)));
     Director::shared().advance(0.1f);
     expectColors({{{400, 240}, {0, 0, 51}}});
 }
@@ -274,7 +274,7 @@ TEST_F(DrawingTest, ACrossFadeWaitsForTheNewScenesPicturesBeforeItStarts) {
     EXPECT_FALSE(View::shared().drawFrame()) << "the old scene alone is shown, and shows nothing new";
     expectColors({{{400, 240}, kRed}});
     next.open();
-    ASSERT_TRUE(stage.waitUntil([&] { return next.texture()->isUploaded(); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(stage.waitUntil([&] { return next.texture()->isOnGraphicsCard(); }, std::chrono::seconds(5)));
     Director::shared().advance(0.5f);
     expectColors({{{400, 240}, {127, 0, 127}}});
 }

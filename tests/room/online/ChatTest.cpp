@@ -250,13 +250,13 @@ protected:
 
     static const Texture& background() { return *TextureCache::shared().texture("room_chat_bg2.png"); }
     static const Texture& expressions() { return *spriteFrame("expression1.png")->texture(); }
-    static bool holdsAny() { return background().isUploaded() || expressions().isUploaded(); }
+    static bool holdsAny() { return background().isOnGraphicsCard() || expressions().isOnGraphicsCard(); }
 
     bool awaitPanel() {
         return stage.waitUntil(
             [this] {
                 const bool seen = stage.findPicture("room_chat_bg2.png");
-                EXPECT_TRUE(!seen || (background().isUploaded() && expressions().isUploaded()));
+                EXPECT_TRUE(!seen || (background().isOnGraphicsCard() && expressions().isOnGraphicsCard()));
                 return seen && stage.findPicture("expression1.png");
             },
             std::chrono::seconds(10));
@@ -284,8 +284,8 @@ TEST_F(DrawnChat, AnExpressionKeepsTheSheetUntilItsDisplayEnds) {
     ASSERT_TRUE(awaitPanel());
     stage.tap(stage.findPicture("expression7.png"));
     stage.step();
-    EXPECT_FALSE(background().isUploaded());
-    EXPECT_TRUE(expressions().isUploaded());
+    EXPECT_FALSE(background().isOnGraphicsCard());
+    EXPECT_TRUE(expressions().isOnGraphicsCard());
 
     stage.advance(3);
     stage.step();
