@@ -121,10 +121,8 @@ void Director::showRequestedScene() {
     next->enterStage();
     if (!transition_)
         next->endEnterTransition();
-    // A transition that shows its destination from the start has its pictures begun at once, a frame
-    // sooner than its first step would.
-    else if (transition_->revealsDestinationAt() <= 0)
-        isReadyToReveal(0);
+    else if (preparesAhead())
+        prepareReveal(0);
 }
 
 // The transition waits at the point where it first shows its destination until the destination's pictures
@@ -145,6 +143,8 @@ void Director::advanceTransition(float seconds) {
         moveTo(revealTime);
         if (!isReadyToReveal(seconds))
             return;
+    } else if (next < revealTime && preparesAhead()) {
+        prepareReveal(seconds);
     }
     moveTo(next);
     if (transitionTime_ + kTimeTolerance < transition_->duration())
@@ -158,22 +158,34 @@ void Director::advanceTransition(float seconds) {
     unloadHiddenPictures();
 }
 
-// What is prepared is the frame after the wait, in which the destination is first seen. The wait has an
-// end, in the game's time or the clock's, should a picture never come.
+// The wait has an end, in the game's time or the clock's, should a picture never come.
 bool Director::isReadyToReveal(float seconds) {
     const auto now = std::chrono::steady_clock::now();
     revealWaitStart_ = revealWaitStart_.value_or(now);
     revealWaited_ += seconds;
+    return prepareReveal(seconds) || now - *revealWaitStart_ > kLongestRevealWait ||
+           revealWaited_ > std::chrono::duration<double>(kLongestRevealWait).count();
+}
+
+// The destination's pictures are begun before the point where they are first seen, a frame or more
+// sooner, when that holds no more pictures at once than the transition does anyway: when there is no old
+// scene, or the transition shows the new one beside it from the start.
+bool Director::preparesAhead() const {
+    return !outgoing_ || transition_->revealsDestinationAt() <= 0;
+}
+
+// What is prepared is the frame after the wait, in which the destination is first seen.
+bool Director::prepareReveal(float seconds) {
     Screen* screen = Screen::shared();
     if (!screen)
         return true;
     const double duration = transition_->duration();
-    const double next = transitionTime_ + std::max<double>(seconds, animationInterval_);
+    const double next =
+        transition_->revealsDestinationAt() * duration + std::max<double>(seconds, animationInterval_);
     const double firstSeen = duration > 0 ? std::min(1.0, next / duration) : 1;
     Canvas frame = screen->newFrame();
     transition_->compose(frame, outgoing_, static_cast<float>(firstSeen));
-    return screen->prepareToShow(frame) || now - *revealWaitStart_ > kLongestRevealWait ||
-           revealWaited_ > std::chrono::duration<double>(kLongestRevealWait).count();
+    return screen->prepareToShow(frame);
 }
 
 float Director::transitionProgress() const {

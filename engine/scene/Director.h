@@ -66,6 +66,8 @@ private:
 
     void advanceTransition(float seconds);
     bool isReadyToReveal(float seconds);
+    bool preparesAhead() const;
+    bool prepareReveal(float seconds);
     void retire(Ref<Scene> scene);
     void clearStage();
 
