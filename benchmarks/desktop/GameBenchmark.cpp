@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -121,6 +122,14 @@ public:
         for (const auto& [width, height] : {std::pair{800, 480}, std::pair{1280, 768}})
             part(engine::format("resize%d", width), [&, width = width, height = height] {
                 frame([&] { _game.resizeWindow(width, height); });
+                // The window's new size comes from the display a few frames later; a frame at that size is
+                // then drawn at once, with the pictures of the old size standing in.
+                const engine::View& view = engine::View::shared();
+                const auto isKnown = [&] { return view.frameSize() == engine::Size(width, height); };
+                waitUntil(isKnown);
+                const auto known = _frameTimes.size();
+                waitUntil([&] { return !view.keepsAnOlderFrame(); });
+                _framesHeldAfterResizes.push_back(static_cast<double>(_frameTimes.size() - known));
                 wait(500ms);
             });
         wait(500ms);
@@ -166,6 +175,8 @@ public:
             }
         }
         state.counters["resized_extra_uploaded_MiB"] = _resizedMiB;
+        state.counters["frames_held_after_resizes"] =
+            std::accumulate(_framesHeldAfterResizes.begin(), _framesHeldAfterResizes.end(), 0.0);
     }
 
 private:
@@ -187,6 +198,9 @@ private:
     // What a resize and back leaves held of the pictures on the graphics card. The process's own memory is
     // measured in the program's benchmark, which allocates as the program does.
     double _resizedMiB = 0;
+    // After each resize, the frames in which the screen kept the old size's picture once the new size was
+    // known.
+    std::vector<double> _framesHeldAfterResizes;
 };
 
 // SDL keeps its connection to the X server until the process ends.
