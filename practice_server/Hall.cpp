@@ -50,8 +50,7 @@ void Hall::onClosed(Connection& connection) {
     Guest& guest = _guests.at(&connection);
     givePlaceUp(guest);
     signOut(guest);
-    if (guest.isLeaving)
-        --_placesLeaving;
+    _leaving.erase(guest.leavingPlace);
     _guests.erase(&connection);
 }
 

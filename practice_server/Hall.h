@@ -31,8 +31,8 @@ private:
         // Until the hall closes the connection or hears that it has closed, it holds a place of its origin's.
         bool holdsPlace = true;
         // Given up for a debt of its origin's: the connection stays open a while for its player to see his
-        // result, and closes.
-        bool isLeaving = false;
+        // result, and closes. Meanwhile its place in the queue of those that stay.
+        uint64_t leavingPlace = 0;
         bool signedIn = false;
         // While it is not signed in: its place in the queue of those that wait, and since when it waits.
         uint64_t waitingPlace = 0;
@@ -94,6 +94,7 @@ private:
     static Guest* mayGoFrom(const Holding& holding);
     bool overdraw(const Origin& newcomer, Holdings::value_type& lender);
     bool repaysAfterGame(Guest& guest);
+    void endLongestStay();
     void close(Guest& guest, const std::string& reason);
     void givePlaceUp(Guest& guest, bool isTakenOver = false);
     void settleDebts(Holding& giver);
@@ -120,9 +121,11 @@ private:
     size_t _placesHeld = 0;
     // The debts of all the origins together, which never exceed the places held above the capacity.
     size_t _placesOwed = 0;
-    // Connections that have given up their places but stay open for their players to see their results: they
-    // hold descriptors, which the places lent above the capacity must leave for them.
-    size_t _placesLeaving = 0;
+    // Connections that have given up their places but stay open for their players to see their results, in
+    // the order in which they began to stay: they hold descriptors, which the places lent above the capacity
+    // must leave for them.
+    std::map<uint64_t, Guest*> _leaving;
+    uint64_t _lastLeavingPlace = 0;
     Alarm _signInAlarm;
     OriginPace _newAccounts;
     std::vector<std::weak_ptr<Table>> _tables;

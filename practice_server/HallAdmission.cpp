@@ -51,10 +51,10 @@ void Hall::admit(asio::ip::tcp::socket socket, bool isOutOfDescriptors) {
 // let in above the capacity, on a few places that the server keeps for that, and the one of those origins
 // that holds the most owes a place. It pays it back with the next place that it gives up, and at the end of
 // each of its players' games, which calls him away: his connection closes once he has had time to see his
-// result. What an origin owes counts as given back already: it never owes so much that paying would bring it
-// below the newcomer's own count, and it cannot take back the places that it pays, for while the server is
-// full its newcomers are refused. Anyone else is refused: his own origin holds the most, and room for him
-// could come only from it.
+// result, or sooner when a newcomer needs its descriptor and it has stayed the longest. What an origin owes
+// counts as given back already: it never owes so much that paying would bring it below the newcomer's own
+// count, and it cannot take back the places that it pays, for while the server is full its newcomers are
+// refused. Anyone else is refused: his own origin holds the most, and room for him could come only from it.
 //
 // A school or a family behind one address keeps its places as long as it holds no more than anyone else; our
 // own tests and benchmarks, which all come from one address, lose only their own connections.
@@ -119,11 +119,15 @@ Hall::Guest* Hall::mayGoFrom(const Holding& holding) {
 }
 
 // The lent places leave descriptors free for the connections that stay open while their players see their
-// results.
+// results. A newcomer who finds them all taken by those connections has the descriptor of the one that has
+// stayed longest: its player has had his result for longer than anyone else who stays.
 bool Hall::overdraw(const Origin& newcomer, Holdings::value_type& lender) {
     const Limits limits = connectionLimits();
-    if (_placesHeld + _placesLeaving >= limits.capacity + limits.overdraft)
+    const size_t descriptors = limits.capacity + limits.overdraft;
+    if (_placesHeld >= descriptors)
         return false;
+    while (_placesHeld + _leaving.size() >= descriptors)
+        endLongestStay();
     ++lender.second.owed;
     ++_placesOwed;
     _house.config.log("let a connection from " + newcomer.to_string() +
@@ -140,12 +144,20 @@ bool Hall::repaysAfterGame(Guest& guest) {
     givePlaceUp(guest);
     // Not through signOut: the table that asks lets go of him itself, and lasts while he holds it.
     forgetSignIn(guest);
-    guest.isLeaving = true;
-    ++_placesLeaving;
+    guest.leavingPlace = ++_lastLeavingPlace;
+    _leaving.emplace(guest.leavingPlace, &guest);
     guest.connection->dropAfterSending("its game is over, and its address owed a place that the server had "
                                        "lent to a newcomer for whom only players in games could make room",
                                        _house.config.timeToSeeResult);
     return true;
+}
+
+// Its descriptor is free once the socket closes, before the hall hears of it.
+void Hall::endLongestStay() {
+    Guest& longest = *_leaving.begin()->second;
+    _leaving.erase(std::exchange(longest.leavingPlace, 0));
+    longest.connection->drop("its player had seen his result, and its file descriptor was needed for a "
+                             "newcomer for whom only players in games could have made room");
 }
 
 void Hall::close(Guest& guest, const std::string& reason) {

@@ -231,6 +231,10 @@ struct ParkedPlayer {
     // When the server ended his connection, whether he was in a game, and the coins that his panel showed.
     std::optional<Clock::time_point> closedAt;
     bool closedInGame = false;
+    // When his last game ended, and whether he was called away at its end: then he kept his connection until
+    // it was closed, and he is not told of his readiness for the next game.
+    Clock::time_point lastGameOver;
+    bool wasCalledAway = false;
     int shownCoins = 0;
     // A connection of the crowd's that the server let in once he had been closed.
     bool cameBack = false;
@@ -241,6 +245,10 @@ struct ParkedPlayer {
         try {
             for (bool isFirst = true; !own.table.sentAway; isFirst = false) {
                 own.ready();
+                wasCalledAway = !isFirst;
+                while (static_cast<int>(own.await<SInSeat>().iseat()) != own.table.seat)
+                    continue;
+                wasCalledAway = false;
                 own.await<SGameStart>();
                 const auto dealtAt = Clock::now();
                 dealt += isFirst;
@@ -251,13 +259,16 @@ struct ParkedPlayer {
                     std::this_thread::sleep_for(pace);
                     own.playUntil([&] { return !own.isOwnTurn(); });
                 }
-                games.emplace_back(Clock::now() - dealtAt);
+                lastGameOver = Clock::now();
+                games.emplace_back(lastGameOver - dealtAt);
             }
         } catch (const std::runtime_error&) {
             if (isStopping || !own.hasEnded())
                 return;
             closedAt = Clock::now();
             closedInGame = own.game.running;
+            // Sent away for want of coins, he too is not told of his readiness.
+            wasCalledAway = wasCalledAway && !own.table.sentAway;
             shownCoins = own.table.coins[own.table.seat];
             // As a churner would, at once.
             SocketPlayer again(port, "127.0.0.1", "127.0.0.2");
@@ -271,7 +282,9 @@ struct ParkedPlayer {
 // quarter of a second after connecting, one after the other, and stay; those refused try again once the crowd
 // has given its places back. Aims: newcomers let in at once up to the places lent above the capacity, each of
 // them paid back by one of the crowd at the end of his game, nobody closed in a game, nobody booked other
-// coins than his result, and none of the crowd's places taken back.
+// coins than his result, and none of the crowd's places taken back. With quicker moves, games end while
+// newcomers still come, and those called away keep their connections for a while: the stays are how long they
+// kept them after their games, and the game opens its result panel about 3 s after the last play.
 void parkedCrowd(benchmark::State& state) {
     const auto openFiles = static_cast<int>(state.range(0));
     const auto newcomerCount = static_cast<int>(state.range(1));
@@ -347,6 +360,7 @@ void parkedCrowd(benchmark::State& state) {
     int coinsDiffer = 0;
     int cameBack = 0;
     std::vector<double> games;
+    std::vector<double> stays;
     for (const ParkedPlayer& parked : crowd) {
         for (const auto game : parked.games)
             games.push_back(game.count());
@@ -356,8 +370,11 @@ void parkedCrowd(benchmark::State& state) {
         closedInGame += parked.closedInGame;
         coinsDiffer += accounts.find(parked.identity).value().coins != parked.shownCoins;
         cameBack += parked.cameBack;
+        if (parked.wasCalledAway)
+            stays.push_back(std::chrono::duration<double>(*parked.closedAt - parked.lastGameOver).count());
     }
     std::ranges::sort(closedAfter);
+    std::ranges::sort(stays);
     std::ranges::sort(games);
 
     state.counters["places"] = places;
@@ -372,12 +389,16 @@ void parkedCrowd(benchmark::State& state) {
     state.counters["first_closed_s"] = closedAfter.empty() ? -1 : closedAfter.front();
     state.counters["last_closed_s"] = closedAfter.empty() ? -1 : closedAfter.back();
     state.counters["median_game_s"] = games.empty() ? -1 : games[games.size() / 2];
+    state.counters["stays"] = static_cast<double>(stays.size());
+    state.counters["shortest_stay_s"] = stays.empty() ? -1 : stays.front();
+    state.counters["stays_under_3s"] =
+        static_cast<double>(std::ranges::count_if(stays, [](double stay) { return stay < 3; }));
 }
 BENCHMARK(parkedCrowd)
     ->ArgNames({"open_files", "newcomers", "move_ms"})
     ->Args({128, 4, 50})
     ->Apply([](Registration* full) {
-        addFullSizeCases(full, {{1024, 20, 500}});
+        addFullSizeCases(full, {{1024, 20, 500}, {1024, 40, 100}, {1024, 40, 150}});
     })
     ->Iterations(1)
     ->UseRealTime()

@@ -398,13 +398,15 @@ protected:
     }
 
     // Each on a thread of its own, as they wait for one another; each gets the result.
-    void finishFirstGame() {
+    static void finishGame(const std::vector<SocketPlayer*>& table) {
         std::vector<std::future<void>> playing;
-        for (SocketPlayer* player : firstTable)
+        for (SocketPlayer* player : table)
             playing.push_back(std::async(std::launch::async, &SocketPlayer::playToEnd, player));
         for (auto& each : playing)
-            EXPECT_NO_THROW(each.get()) << "a player at the first table did not get his result";
+            EXPECT_NO_THROW(each.get()) << "a player at the table did not get his result";
     }
+
+    void finishFirstGame() { finishGame(firstTable); }
 
     bool crowdSignsInAgain() {
         SocketPlayer again(port(), "127.0.0.1", "127.0.0.2");
@@ -413,7 +415,7 @@ protected:
 
     int crowdEnded() const { return static_cast<int>(std::ranges::count_if(crowd, &SocketPlayer::hasEnded)); }
 
-    const practice::Config config = forGames(kPanelOpens + 1s);
+    practice::Config config = forGames(kPanelOpens + 1s);
     std::optional<ServerUnderLimit> server;
     std::list<SocketPlayer> crowd;
     std::optional<SocketPlayer> honest;
@@ -448,6 +450,48 @@ TEST_F(OpenFilesParkedCrowdTest, ANewcomerGetsInAndTheCrowdPaysThePlaceBackAtThe
     server.reset();
     practice::Accounts accounts(folder.path(), config.startingCoins);
     EXPECT_EQ(accounts.find(identity(closed))->coins, shown) << "booked otherwise than the result said";
+}
+
+// Newcomers take all the places lent above the limit, and the first table's game ends, then the second's: the
+// crowd's five players there are called away and stay as long as the test runs, so that the descriptors that
+// the lent places leave are all theirs. Each newcomer who comes then ends the stay that has lasted longest,
+// the first table's before the second's, and only that; once nobody stays, the next newcomer is refused.
+class OpenFilesLongStayTest : public OpenFilesParkedCrowdTest {
+protected:
+    OpenFilesLongStayTest() { config.timeToSeeResult = 1h; }
+};
+
+TEST_F(OpenFilesLongStayTest, ANewcomerEndsTheStayOfTheCalledAwayPlayerWhoHasStayedLongest) {
+    constexpr int kLent = static_cast<int>(practice::limitsUnder(kFiles).overdraft);
+    std::list<SocketPlayer> newcomers;
+    const auto arrive = [&] {
+        return newcomers.emplace_back(port()).signsIn("newcomer " + std::to_string(newcomers.size()));
+    };
+    for (int i = 0; i < kLent; ++i)
+        ASSERT_TRUE(arrive()) << "newcomer " << i;
+    const std::vector<SocketPlayer*> secondTable = tableOf(3);
+    finishFirstGame();
+    finishGame(secondTable);
+    // In the order in which they began to stay.
+    const std::vector<SocketPlayer*> stayers[] = {{firstTable[0], firstTable[1]}, secondTable};
+    const auto ended = [](const std::vector<SocketPlayer*>& players) {
+        return static_cast<int>(std::ranges::count_if(players, &SocketPlayer::hasEnded));
+    };
+    ASSERT_EQ(crowdEnded(), 0) << "a stay ended before anyone needed its descriptor";
+
+    const int staying = static_cast<int>(stayers[0].size() + stayers[1].size());
+    for (int gone = 1; gone <= staying; ++gone) {
+        ASSERT_TRUE(arrive()) << "a newcomer refused while " << staying - gone + 1 << " called away stay";
+        ASSERT_TRUE(eventually([&] { return crowdEnded() >= gone; }));
+        const int fromFirst = std::min(gone, static_cast<int>(stayers[0].size()));
+        EXPECT_EQ(ended(stayers[0]), fromFirst) << "the longest stays end first";
+        EXPECT_EQ(ended(stayers[1]), gone - fromFirst) << "the longest stays end first";
+        EXPECT_EQ(crowdEnded(), gone) << "one stay ends for each newcomer, and nobody else goes";
+    }
+    EXPECT_TRUE(honest->answers());
+    for (SocketPlayer& newcomer : newcomers)
+        EXPECT_TRUE(newcomer.answers()) << "a newcomer was cut";
+    EXPECT_FALSE(arrive()) << "a newcomer let in when nobody stays";
 }
 
 // The crowd owes nothing once the place lent is back, whoever gives a place up: nobody is closed at the end
