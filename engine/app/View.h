@@ -49,7 +49,8 @@ public:
     void close();
     bool isOpen() const { return window_ != nullptr; }
 
-    // Hands the window's waiting events to the dispatchers, the application and the director.
+    // Hands the window's waiting events to the dispatchers, the application and the director. A frame that
+    // begins with it spends no more of its time on pictures than leaves room for drawing it.
     void pumpEvents();
     // Draws the director's scene, unless it looks as it did the last time. A frame that lacks a picture which
     // is still being made is not shown for a while, so that the screen keeps the last one. Says whether the
@@ -96,6 +97,8 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<Canvas> shown_;
     std::optional<std::chrono::steady_clock::time_point> waitingSince_;
+    // When the frame under way began, if it began with pumpEvents().
+    std::optional<std::chrono::steady_clock::time_point> frameBegan_;
     std::vector<Weak<Texture>> toPrepare_;
     std::vector<Weak<Texture>> toRelease_;
 };

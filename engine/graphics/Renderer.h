@@ -5,6 +5,7 @@
 #include "engine/platform/Sdl.h"
 
 #include <chrono>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -31,10 +32,12 @@ public:
     PixelSize outputSize() const;
 
     // How much of a frame's time the calls of prepare() in it may spend, together, on making what drawing
-    // needs, and how long one of them may wait of that for pixels that the workers are still making.
+    // needs, and how long one of them may wait of that for pixels that the workers are still making; and,
+    // where the frame's start is known, the time by which the work is to end.
     struct Share {
         std::chrono::steady_clock::duration work;
         std::chrono::steady_clock::duration patience{};
+        std::optional<std::chrono::steady_clock::time_point> endsBy{};
     };
 
     // The next frame has its own share of the work that prepare() does.

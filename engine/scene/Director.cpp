@@ -143,10 +143,11 @@ void Director::advanceTransition(float seconds) {
         moveTo(revealTime);
         if (!isReadyToReveal(seconds))
             return;
-    } else if (next < revealTime && preparesAhead()) {
-        prepareReveal(seconds);
     }
     moveTo(next);
+    // After the move, so that the screen sees what this frame will show.
+    if (transitionTime_ < revealTime && preparesAhead())
+        prepareReveal(seconds);
     if (transitionTime_ + kTimeTolerance < transition_->duration())
         return;
     transition_ = nullptr;
