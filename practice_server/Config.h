@@ -51,6 +51,9 @@ struct Config {
     // How long a player whom the server calls away after his game keeps his connection, unless he closes it
     // first. His place is free at once; only the descriptor waits.
     std::chrono::milliseconds timeToSeeResult = kTimeToSeeResult;
+    // How long such a player keeps his connection at least, when a newcomer needs its descriptor: the game
+    // opens its result panel about 3 s after the result, and he has it before him for a while then.
+    std::chrono::milliseconds shortestStay = kTimeToSeeResult / 2;
 
     // Each person's chats and his withdrawals of readiness are passed on to the others at his table at this
     // rate, and so are the arrivals at a table; what comes faster is dropped (an arrival is shown to another

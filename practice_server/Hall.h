@@ -31,8 +31,9 @@ private:
         // Until the hall closes the connection or hears that it has closed, it holds a place of its origin's.
         bool holdsPlace = true;
         // Given up for a debt of its origin's: the connection stays open a while for its player to see his
-        // result, and closes. Meanwhile its place in the queue of those that stay.
+        // result, and closes. Meanwhile its place in the queue of those that stay, and since when it stays.
         uint64_t leavingPlace = 0;
+        Clock::time_point leavingSince;
         bool signedIn = false;
         // While it is not signed in: its place in the queue of those that wait, and since when it waits.
         uint64_t waitingPlace = 0;

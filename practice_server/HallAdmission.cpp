@@ -120,14 +120,18 @@ Hall::Guest* Hall::mayGoFrom(const Holding& holding) {
 
 // The lent places leave descriptors free for the connections that stay open while their players see their
 // results. A newcomer who finds them all taken by those connections has the descriptor of the one that has
-// stayed longest: its player has had his result for longer than anyone else who stays.
+// stayed longest, once it has stayed the shortest stay: its player has had his result before him for a while,
+// and for longer than anyone else who stays.
 bool Hall::overdraw(const Origin& newcomer, Holdings::value_type& lender) {
     const Limits limits = connectionLimits();
     const size_t descriptors = limits.capacity + limits.overdraft;
     if (_placesHeld >= descriptors)
         return false;
-    while (_placesHeld + _leaving.size() >= descriptors)
+    while (_placesHeld + _leaving.size() >= descriptors) {
+        if (Clock::now() - _leaving.begin()->second->leavingSince < _house.config.shortestStay)
+            return false;
         endLongestStay();
+    }
     ++lender.second.owed;
     ++_placesOwed;
     _house.config.log("let a connection from " + newcomer.to_string() +
@@ -145,6 +149,7 @@ bool Hall::repaysAfterGame(Guest& guest) {
     // Not through signOut: the table that asks lets go of him itself, and lasts while he holds it.
     forgetSignIn(guest);
     guest.leavingPlace = ++_lastLeavingPlace;
+    guest.leavingSince = Clock::now();
     _leaving.emplace(guest.leavingPlace, &guest);
     guest.connection->dropAfterSending("its game is over, and its address owed a place that the server had "
                                        "lent to a newcomer for whom only players in games could make room",

@@ -458,7 +458,10 @@ TEST_F(OpenFilesParkedCrowdTest, ANewcomerGetsInAndTheCrowdPaysThePlaceBackAtThe
 // the first table's before the second's, and only that; once nobody stays, the next newcomer is refused.
 class OpenFilesLongStayTest : public OpenFilesParkedCrowdTest {
 protected:
-    OpenFilesLongStayTest() { config.timeToSeeResult = 1h; }
+    OpenFilesLongStayTest() {
+        config.timeToSeeResult = 1h;
+        config.shortestStay = 0ms;
+    }
 };
 
 TEST_F(OpenFilesLongStayTest, ANewcomerEndsTheStayOfTheCalledAwayPlayerWhoHasStayedLongest) {
@@ -492,6 +495,26 @@ TEST_F(OpenFilesLongStayTest, ANewcomerEndsTheStayOfTheCalledAwayPlayerWhoHasSta
     for (SocketPlayer& newcomer : newcomers)
         EXPECT_TRUE(newcomer.answers()) << "a newcomer was cut";
     EXPECT_FALSE(arrive()) << "a newcomer let in when nobody stays";
+}
+
+// A stay that has not lasted the shortest stay is left alone: its player may not have seen his result yet,
+// and the newcomer is refused.
+class OpenFilesYoungStayTest : public OpenFilesParkedCrowdTest {
+protected:
+    OpenFilesYoungStayTest() {
+        config.timeToSeeResult = 1h;
+        config.shortestStay = 1h;
+    }
+};
+
+TEST_F(OpenFilesYoungStayTest, ANewcomerLeavesAStayShorterThanTheShortestAlone) {
+    constexpr int kLent = static_cast<int>(practice::limitsUnder(kFiles).overdraft);
+    std::list<SocketPlayer> newcomers;
+    for (int i = 0; i < kLent; ++i)
+        ASSERT_TRUE(newcomers.emplace_back(port()).signsIn("newcomer " + std::to_string(i)));
+    finishFirstGame();
+    EXPECT_FALSE(newcomers.emplace_back(port()).signsIn("one too many"));
+    EXPECT_EQ(crowdEnded(), 0);
 }
 
 // The crowd owes nothing once the place lent is back, whoever gives a place up: nobody is closed at the end
