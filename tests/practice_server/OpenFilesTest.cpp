@@ -452,26 +452,34 @@ TEST_F(OpenFilesParkedCrowdTest, ANewcomerGetsInAndTheCrowdPaysThePlaceBackAtThe
     EXPECT_EQ(accounts.find(identity(closed))->coins, shown) << "booked otherwise than the result said";
 }
 
-// Newcomers take all the places lent above the limit, and the first table's game ends, then the second's: the
-// crowd's five players there are called away and stay as long as the test runs, so that the descriptors that
-// the lent places leave are all theirs. Each newcomer who comes then ends the stay that has lasted longest,
-// the first table's before the second's, and only that; once nobody stays, the next newcomer is refused.
-class OpenFilesLongStayTest : public OpenFilesParkedCrowdTest {
+// Called-away players stay as long as the test runs, so that the descriptors that the lent places leave are
+// all theirs once newcomers have taken those places; a stay may be ended for a newcomer at once, or never.
+template <int kShortestStayHours>
+class OpenFilesStayTest : public OpenFilesParkedCrowdTest {
 protected:
-    OpenFilesLongStayTest() {
+    OpenFilesStayTest() {
         config.timeToSeeResult = 1h;
-        config.shortestStay = 0ms;
+        config.shortestStay = std::chrono::hours(kShortestStayHours);
     }
+
+    bool arrive() {
+        return newcomers.emplace_back(port()).signsIn("newcomer " + std::to_string(newcomers.size()));
+    }
+    void takeTheLentPlaces() {
+        for (size_t i = 0; i < practice::limitsUnder(kFiles).overdraft; ++i)
+            ASSERT_TRUE(arrive()) << "newcomer " << i;
+    }
+
+    std::list<SocketPlayer> newcomers;
 };
 
+// The first table's game ends, then the second's: the crowd's five players there are called away. Each
+// newcomer who comes then ends the stay that has lasted longest, the first table's before the second's, and
+// only that; once nobody stays, the next newcomer is refused.
+using OpenFilesLongStayTest = OpenFilesStayTest<0>;
+
 TEST_F(OpenFilesLongStayTest, ANewcomerEndsTheStayOfTheCalledAwayPlayerWhoHasStayedLongest) {
-    constexpr int kLent = static_cast<int>(practice::limitsUnder(kFiles).overdraft);
-    std::list<SocketPlayer> newcomers;
-    const auto arrive = [&] {
-        return newcomers.emplace_back(port()).signsIn("newcomer " + std::to_string(newcomers.size()));
-    };
-    for (int i = 0; i < kLent; ++i)
-        ASSERT_TRUE(arrive()) << "newcomer " << i;
+    ASSERT_NO_FATAL_FAILURE(takeTheLentPlaces());
     const std::vector<SocketPlayer*> secondTable = tableOf(3);
     finishFirstGame();
     finishGame(secondTable);
@@ -497,23 +505,14 @@ TEST_F(OpenFilesLongStayTest, ANewcomerEndsTheStayOfTheCalledAwayPlayerWhoHasSta
     EXPECT_FALSE(arrive()) << "a newcomer let in when nobody stays";
 }
 
-// A stay that has not lasted the shortest stay is left alone: its player may not have seen his result yet,
-// and the newcomer is refused.
-class OpenFilesYoungStayTest : public OpenFilesParkedCrowdTest {
-protected:
-    OpenFilesYoungStayTest() {
-        config.timeToSeeResult = 1h;
-        config.shortestStay = 1h;
-    }
-};
+// A stay that has not lasted the shortest stay is left alone, for its player may not have seen his result
+// yet, and the newcomer is refused.
+using OpenFilesYoungStayTest = OpenFilesStayTest<1>;
 
 TEST_F(OpenFilesYoungStayTest, ANewcomerLeavesAStayShorterThanTheShortestAlone) {
-    constexpr int kLent = static_cast<int>(practice::limitsUnder(kFiles).overdraft);
-    std::list<SocketPlayer> newcomers;
-    for (int i = 0; i < kLent; ++i)
-        ASSERT_TRUE(newcomers.emplace_back(port()).signsIn("newcomer " + std::to_string(i)));
+    ASSERT_NO_FATAL_FAILURE(takeTheLentPlaces());
     finishFirstGame();
-    EXPECT_FALSE(newcomers.emplace_back(port()).signsIn("one too many"));
+    EXPECT_FALSE(arrive());
     EXPECT_EQ(crowdEnded(), 0);
 }
 
