@@ -1,5 +1,9 @@
-// The real program in a real window, watched from outside: how fast it starts, and what it costs to keep
-// open.
+// The real program in a real window, watched from outside: how fast it starts, how fast its scenes change,
+// and what it costs to keep open.
+//
+// DOUDIZHU_BENCHMARKED_PROGRAM, when set, names another build of the game to run in place of this one, for a
+// measure side by side: a release build's doudizhu with its assets beside it. Its screens are known by this
+// build's pictures, so it must look as this one does.
 
 #include "support/WindowPlayer.h"
 
@@ -7,8 +11,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
+#include <cstdlib>
+#include <map>
+#include <mutex>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -27,11 +36,23 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+double millisecondsBetween(Clock::time_point start, Clock::time_point end) {
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+const char* gameProgram() {
+    static const char* const program = [] {
+        const char* other = std::getenv("DOUDIZHU_BENCHMARKED_PROGRAM");
+        return other != nullptr && *other != '\0' ? other : GAME_PROGRAM;
+    }();
+    return program;
+}
+
 // A screen on which the game has been run once, so that the guide is read and the system's caches are warm.
 class Desk {
 public:
     Desk() {
-        Program game = screen.start(GAME_PROGRAM);
+        Program game = screen.start(gameProgram());
         require(player.readGuide());
         close(game);
     }
@@ -69,7 +90,7 @@ void windowUp(benchmark::State& state) {
     double total = 0;
     double bareTotal = 0;
     for (auto _ : state) {
-        const double seconds = desk.secondsUntilFirstFrame(GAME_PROGRAM);
+        const double seconds = desk.secondsUntilFirstFrame(gameProgram());
         state.SetIterationTime(seconds);
         total += seconds;
         bareTotal += desk.secondsUntilFirstFrame(BARE_WINDOW_PROGRAM);
@@ -83,14 +104,14 @@ BENCHMARK(windowUp)->UseManualTime()->Iterations(sized(15, 1))->Unit(benchmark::
 void roomsShown(benchmark::State& state) {
     const Desk desk;
     for (auto _ : state)
-        state.SetIterationTime(desk.secondsUntil(GAME_PROGRAM, [&] { return desk.player.seesHall(); }));
+        state.SetIterationTime(desk.secondsUntil(gameProgram(), [&] { return desk.player.seesHall(); }));
 }
 BENCHMARK(roomsShown)->UseManualTime()->Iterations(sized(5, 1))->Unit(benchmark::kMillisecond);
 
 // Aim: 3% of a core or less, with the music playing.
 void idleHall(benchmark::State& state) {
     const Desk desk;
-    const Program game = desk.screen.start(GAME_PROGRAM);
+    const Program game = desk.screen.start(gameProgram());
     desk.awaitHall();
     std::this_thread::sleep_for(1s);
 
@@ -102,15 +123,235 @@ void idleHall(benchmark::State& state) {
 }
 BENCHMARK(idleHall)->Iterations(sized(5, 1))->Unit(benchmark::kSecond);
 
+// What a player sees of one change of scene, from the moment that he asks for it until the screen settles
+// on its picture: the time of the last change after which the screen stays the same for 400 ms. A thread of
+// its own glances at a grid of the frame buffer, every fourth pixel of every fourth row, about every
+// millisecond.
+class SceneChange {
+public:
+    struct Figures {
+        double settledMs = 0;
+        // Those that lasted more than one glance: the server may be caught halfway through writing one.
+        int pictures = 0;
+        // More than nearly all of the screen black.
+        int blackPictures = 0;
+        double longestBlackMs = 0;
+        // From one glance to the next, on the average.
+        double glanceMs = 0;
+    };
+
+    // Watches from here on, and times from `begin`.
+    explicit SceneChange(const VirtualScreen& screen) : _screen(screen), _last(screen.glance(kStep)) {
+        _watcher = std::jthread([this](const std::stop_token& stop) { watch(stop); });
+    }
+
+    // Just before the action that asks for the change.
+    void begin() { _begin = Clock::now(); }
+
+    // Waits until the screen settles on a picture for which the condition holds; one that does not is passed
+    // by, as a step on the way.
+    Figures settle(const std::function<bool()>& isExpected) {
+        const auto deadline = Clock::now() + kPatience;
+        for (;; std::this_thread::sleep_for(2ms)) {
+            if (Clock::now() > deadline)
+                throw std::runtime_error("the screen never settled on the awaited picture");
+            const std::size_t seen = shownCount();
+            if (seen == 0 || Clock::now() - lastChange() < kQuiet || !isExpected() || shownCount() != seen)
+                continue;
+            _watcher.request_stop();
+            _watcher.join();
+            return figures();
+        }
+    }
+
+private:
+    struct Shown {
+        Clock::time_point at;
+        int glances = 1;
+        bool black = false;
+    };
+
+    static constexpr int kStep = 4;
+    static constexpr int kNearlyBlack = 16;
+    static constexpr double kBlackShare = 0.95;
+    static constexpr auto kPatience = 60s;
+    static inline const auto kQuiet = sized<Clock::duration>(400ms, 100ms);
+
+    void watch(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            std::this_thread::sleep_for(1ms);
+            std::vector<uint32_t> picture = _screen.glance(kStep);
+            const auto now = Clock::now();
+            const std::scoped_lock lock(_mutex);
+            ++_glances;
+            if (picture == _last) {
+                if (!_shown.empty())
+                    ++_shown.back().glances;
+                continue;
+            }
+            const auto black = std::ranges::count_if(picture, [](uint32_t color) {
+                return std::max({color >> 16, (color >> 8) & 0xff, color & 0xff}) <= kNearlyBlack;
+            });
+            _shown.push_back(
+                {now, 1, static_cast<double>(black) > kBlackShare * static_cast<double>(picture.size())});
+            _last = std::move(picture);
+        }
+    }
+
+    std::size_t shownCount() const {
+        const std::scoped_lock lock(_mutex);
+        return _shown.size();
+    }
+
+    Clock::time_point lastChange() const {
+        const std::scoped_lock lock(_mutex);
+        return _shown.back().at;
+    }
+
+    Figures figures() const {
+        Figures figures;
+        figures.settledMs = millisecondsBetween(_begin, _shown.back().at);
+        figures.glanceMs = millisecondsBetween(_watched, Clock::now()) / static_cast<double>(_glances);
+        for (auto shown = _shown.begin(); shown != _shown.end(); ++shown) {
+            if (shown->glances == 1)
+                continue;
+            ++figures.pictures;
+            if (shown->black && std::next(shown) != _shown.end()) {
+                ++figures.blackPictures;
+                figures.longestBlackMs =
+                    std::max(figures.longestBlackMs, millisecondsBetween(shown->at, std::next(shown)->at));
+            }
+        }
+        return figures;
+    }
+
+    const VirtualScreen& _screen;
+    const Clock::time_point _watched = Clock::now();
+    Clock::time_point _begin = _watched;
+    mutable std::mutex _mutex;
+    long _glances = 0;
+    std::vector<uint32_t> _last;
+    std::vector<Shown> _shown;
+    std::jthread _watcher;
+};
+
+// The figures of each change of scene, over the rounds.
+class SceneChanges {
+public:
+    explicit SceneChanges(const Desk& desk) : _desk(desk) {}
+
+    // A tap on a button of the screen. xdotool moves the pointer in a call of its own beforehand, so that
+    // the one timed makes the click alone; its time is in the figure all the same, from just before it runs.
+    void tap(const std::string& name, engine::Point button, const std::function<bool()>& isExpected) {
+        _desk.screen.movePointer(button);
+        const auto click = [this] { _desk.screen.clickWherePointed(); };
+        time(name, click, isExpected);
+    }
+
+    void pressEscape(const std::string& name, const std::function<bool()>& isExpected) {
+        const auto press = [this] { _desk.screen.pressEscape(); };
+        time(name, press, isExpected);
+    }
+
+    void time(const std::string& name, const std::function<void()>& action,
+              const std::function<bool()>& isExpected) {
+        SceneChange change(_desk.screen);
+        change.begin();
+        action();
+        add(name, change, isExpected);
+    }
+
+    void add(const std::string& name, SceneChange& change, const std::function<bool()>& isExpected) {
+        _figures[name].push_back(change.settle(isExpected));
+    }
+
+    void report(benchmark::State& state) const {
+        double glanceMs = 0;
+        for (const auto& [name, rounds] : _figures) {
+            const auto most = [&](auto figure) { return std::ranges::max(rounds, {}, figure).*figure; };
+            state.counters[name + "_best_ms"] =
+                std::ranges::min(rounds, {}, &SceneChange::Figures::settledMs).settledMs;
+            state.counters[name + "_worst_ms"] = most(&SceneChange::Figures::settledMs);
+            state.counters[name + "_pictures"] = most(&SceneChange::Figures::pictures);
+            state.counters[name + "_black"] = most(&SceneChange::Figures::blackPictures);
+            state.counters[name + "_black_ms"] = most(&SceneChange::Figures::longestBlackMs);
+            glanceMs = std::max(glanceMs, most(&SceneChange::Figures::glanceMs));
+        }
+        state.counters["glance_ms"] = glanceMs;
+    }
+
+private:
+    const Desk& _desk;
+    std::map<std::string, std::vector<SceneChange::Figures>> _figures;
+};
+
+// Each change of scene that a player meets most, timed from the tap on its button, or the Escape key, until
+// the screen settles on the new scene whole; the launch from the start of the program until the hall, and
+// the way into a room until the table's ready button. A tap or a key is one call of xdotool, whose own time
+// the figure counts. Counters: best and worst of the rounds, and the most in a round of the pictures shown
+// on the way, of those nearly all black, and of the time that the screen stayed black at a stretch; and the
+// longest time between glances at the screen, on the average of a change. Aims:
+// each cross-fade of the hall to the shop or the help and back, and the way from the table to the hall,
+// whole within 170 ms; the hall within 850 ms of the launch; the table's ready button within 600 ms of the
+// tap on a room.
+void sceneChanges(benchmark::State& state) {
+    const Desk desk;
+    const support::WindowPlayer& player = desk.player;
+    SceneChanges changes(desk);
+    for (auto _ : state) {
+        SceneChange launch(desk.screen);
+        launch.begin();
+        Program game = desk.screen.start(gameProgram());
+        changes.add("launch_hall", launch, [&] { return player.seesHall(); });
+        changes.tap("hall_shop", player.kShop, [&] { return player.seesShop(); });
+        changes.pressEscape("shop_hall", [&] { return player.seesHall(); });
+        changes.tap("hall_help", player.kHelp, [&] { return player.seesHelp(); });
+        changes.pressEscape("help_hall", [&] { return player.seesHall(); });
+        changes.tap("hall_table", player.kFirstRoom, [&] { return player.seesReadyButton(); });
+        require(player.getReadyAndBeDealt());
+        desk.screen.movePointer(player.kLeaveTable);
+        require(player.openLeavePanel());
+        std::this_thread::sleep_for(500ms);
+        const auto confirm = [&] { desk.screen.clickWherePointed(); };
+        changes.time("table_hall", confirm, [&] { return player.seesHall(); });
+        desk.close(game);
+    }
+    changes.report(state);
+}
+BENCHMARK(sceneChanges)->Iterations(sized(3, 1))->Unit(benchmark::kSecond);
+
+// Waits until what the program holds, less the server's images, changes by less than 0.1 MiB in a second:
+// until it has made what it shows anew and let go of what it no longer shows, within a limit. Gives the
+// seconds waited.
+double awaitSettledMemory(const Program& program) {
+    constexpr double kStillMiB = 0.1;
+    const auto limit = sized<Clock::duration>(10s, 1s);
+    const auto start = Clock::now();
+    for (double last = program.residentMemoryMiBWithoutSharedImages(); Clock::now() - start < limit;) {
+        std::this_thread::sleep_for(1s);
+        const double now = program.residentMemoryMiBWithoutSharedImages();
+        if (std::abs(now - last) < kStillMiB)
+            break;
+        last = now;
+    }
+    return secondsSince(start);
+}
+
 // Aim, at a dealt online table: resident memory 1.43 times the bare window's or less, and the most ever
-// resident from launch 1.52 times or less, with Mesa's software OpenGL; after a resize of the window and
-// back, at most 3 MiB more than before. The chat panel, whose pictures are the largest, is then opened for a
+// resident from launch 1.52 times or less, with Mesa's software OpenGL. After a resize of the window and
+// back, once the memory has settled, at most 3 MiB more than before, less the X server's shared-memory
+// images (resized_extra_own_MiB); 3.75 MiB more than that in a run where the software driver keeps a second
+// image of the window (resized_shared_images 2), for a window-sized buffer comes with it. The images are the
+// driver's copies of the window, which the server maps too; the figure in full (resized_extra_MiB) counts
+// them. Either figure counts memory that the program has freed and the C library keeps for it. What the
+// resize leaves on the graphics card, as the program counts it itself, is resized_extra_uploaded_MiB of
+// framesOfTheRoad in GameBenchmark.cpp. The chat panel, whose pictures are the largest, is then opened for a
 // further figure. The bare window is measured in the same run, on the same screen, once it has drawn and
 // settled.
 void memoryAtTheTable(benchmark::State& state) {
     const Desk desk;
     for (auto _ : state) {
-        Program game = desk.screen.start(GAME_PROGRAM);
+        Program game = desk.screen.start(gameProgram());
         desk.awaitHall();
         require(desk.player.enterFirstRoom() && desk.player.getReadyAndBeDealt());
         std::this_thread::sleep_for(1s);
@@ -120,11 +361,15 @@ void memoryAtTheTable(benchmark::State& state) {
         // without a resize, for a measure of that.
         std::this_thread::sleep_for(2s);
         const double unresized = game.residentMemoryMiB();
+        const double unresizedOwn = game.residentMemoryMiBWithoutSharedImages();
         for (const engine::PixelSize size : {engine::PixelSize{800, 480}, engine::PixelSize{1280, 768}}) {
             desk.screen.resizeWindows(size);
             std::this_thread::sleep_for(1s);
         }
+        const double settling = awaitSettledMemory(game);
         const double resized = game.residentMemoryMiB();
+        const double resizedOwn = game.residentMemoryMiBWithoutSharedImages();
+        const int images = game.sharedImages();
         require(desk.player.openChat());
         std::this_thread::sleep_for(1s);
         const double chat = game.residentMemoryMiB();
@@ -141,6 +386,9 @@ void memoryAtTheTable(benchmark::State& state) {
         state.counters["dealt_peak_MiB"] = dealtPeak;
         state.counters["unresized_extra_MiB"] = unresized - dealt;
         state.counters["resized_extra_MiB"] = resized - unresized;
+        state.counters["resized_extra_own_MiB"] = resizedOwn - unresizedOwn;
+        state.counters["resized_shared_images"] = images;
+        state.counters["resized_settling_s"] = settling;
         state.counters["chat_MiB"] = chat;
         state.counters["chat_peak_MiB"] = chatPeak;
         state.counters["bare_MiB"] = bareResident;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <sstream>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -180,6 +181,38 @@ double Program::peakMemoryMiB() const {
 
 double Program::residentMemoryMiB() const {
     return memoryMiB("VmRSS:");
+}
+
+double Program::residentMemoryMiBWithoutSharedImages() const {
+    return static_cast<double>(readMappings().ownKibibytes) / 1024;
+}
+
+int Program::sharedImages() const {
+    return readMappings().sharedImages;
+}
+
+// /proc/PID/smaps: a line for each mapping, ending in the mapped file's name if any, then lines of its sizes.
+Program::Mappings Program::readMappings() const {
+    std::ifstream maps("/proc/" + std::to_string(_pid) + "/smaps");
+    Mappings mappings;
+    bool isImage = false;
+    for (std::string line; std::getline(maps, line);) {
+        if (line.starts_with("Rss:")) {
+            if (!isImage)
+                mappings.ownKibibytes += std::stol(line.substr(line.find_first_not_of(' ', 4)));
+        } else if (const auto space = line.find(' '); space != std::string::npos && line.find('-') < space) {
+            // The name is what follows the first five fields.
+            std::istringstream fields(line);
+            std::string field;
+            for (int count = 0; count < 5; ++count)
+                fields >> field;
+            std::string name;
+            std::getline(fields >> std::ws, name);
+            isImage = name.starts_with("/SYSV");
+            mappings.sharedImages += isImage;
+        }
+    }
+    return mappings;
 }
 
 int Program::finish(int signal) {

@@ -21,6 +21,10 @@ public:
     // The most it has ever held in memory, and what it holds now.
     double peakMemoryMiB() const;
     double residentMemoryMiB() const;
+    // What it holds now less the X server's shared-memory images, which the server holds as well: the
+    // mappings of System V shared memory. And how many of those it has.
+    double residentMemoryMiBWithoutSharedImages() const;
+    int sharedImages() const;
     // Of all its threads, so far.
     double cpuSeconds() const;
 
@@ -29,7 +33,13 @@ public:
     int finish(int signal = 0);
 
 private:
+    struct Mappings {
+        long ownKibibytes = 0;
+        int sharedImages = 0;
+    };
+
     double memoryMiB(const std::string& field) const;
+    Mappings readMappings() const;
 
     pid_t _pid = 0;
     std::FILE* _output = nullptr;

@@ -6,6 +6,8 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -81,9 +83,19 @@ VirtualScreen::VirtualScreen()
                "-fbdir", _folder.path(), "-wr", "-nocursor", "-noreset", "-nolisten", "tcp"}),
       _display(awaitDisplay(_server)),
       _frameBuffer(open((_folder.path() / "Xvfb_screen0").c_str(), O_RDONLY | O_CLOEXEC)),
-      _firstPixel(findFirstPixel(_frameBuffer)) {}
+      _firstPixel(findFirstPixel(_frameBuffer)) {
+    struct stat status {};
+    if (fstat(_frameBuffer, &status) != 0)
+        throw std::runtime_error("cannot measure the frame buffer of Xvfb");
+    _mappedSize = static_cast<std::size_t>(status.st_size);
+    void* mapped = mmap(nullptr, _mappedSize, PROT_READ, MAP_SHARED, _frameBuffer, 0);
+    if (mapped == MAP_FAILED)
+        throw std::runtime_error("cannot map the frame buffer of Xvfb");
+    _mapped = static_cast<const uint8_t*>(mapped);
+}
 
 VirtualScreen::~VirtualScreen() {
+    munmap(const_cast<uint8_t*>(_mapped), _mappedSize);
     close(_frameBuffer);
     _server.finish(SIGTERM);
 }
@@ -118,6 +130,15 @@ void VirtualScreen::click(Point point) const {
     xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
 }
 
+void VirtualScreen::movePointer(Point point) const {
+    const auto [x, y] = toPixel(point);
+    xdotool({"mousemove", std::to_string(x), std::to_string(y)});
+}
+
+void VirtualScreen::clickWherePointed() const {
+    xdotool({"click", "1"});
+}
+
 void VirtualScreen::pressEscape() const {
     xdotool({"key", "Escape"});
 }
@@ -125,6 +146,22 @@ void VirtualScreen::pressEscape() const {
 void VirtualScreen::resizeWindows(PixelSize size) const {
     xdotool({"search", "--onlyvisible", "--name", ".", "windowsize", "%@", std::to_string(size.width),
              std::to_string(size.height)});
+}
+
+std::vector<uint32_t> VirtualScreen::glance(int step) const {
+    constexpr long kBytesPerPixel = 4;
+    if (_firstPixel + long{kScreen.width} * kScreen.height * kBytesPerPixel > static_cast<long>(_mappedSize))
+        throw std::runtime_error("the frame buffer is smaller than the screen");
+    std::vector<uint32_t> colors;
+    colors.reserve(static_cast<std::size_t>((kScreen.width / step + 1) * (kScreen.height / step + 1)));
+    for (int y = 0; y < kScreen.height; y += step) {
+        const uint8_t* row = _mapped + _firstPixel + long{y} * kScreen.width * kBytesPerPixel;
+        for (int x = 0; x < kScreen.width; x += step) {
+            const uint8_t* bgrx = row + long{x} * kBytesPerPixel;
+            colors.push_back(uint32_t{bgrx[2]} << 16 | uint32_t{bgrx[1]} << 8 | bgrx[0]);
+        }
+    }
+    return colors;
 }
 
 void VirtualScreen::xdotool(const std::vector<std::string>& arguments) const {

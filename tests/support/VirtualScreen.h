@@ -5,8 +5,10 @@
 #include "support/Program.h"
 #include "support/TemporaryFolder.h"
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace support {
 
@@ -39,9 +41,16 @@ public:
     // A little of the picture may be covered.
     bool shows(const Sight& sight) const;
     void click(engine::Point point) const;
+    // A click in two steps, each one call of xdotool, so that the second is the click alone.
+    void movePointer(engine::Point point) const;
+    void clickWherePointed() const;
     void pressEscape() const;
     // Each window that is shown.
     void resizeWindows(engine::PixelSize size) const;
+
+    // The colours, as 0xRRGGBB, of every `step`-th pixel of every `step`-th row of the screen, read straight
+    // from the frame buffer: cheap enough to take every millisecond, to see when the picture changes.
+    std::vector<uint32_t> glance(int step) const;
 
     // Gives false if the condition does not come to hold. Meanwhile it does the action, and does it again
     // every few seconds, because the game drops what it is given during a change of scene.
@@ -55,6 +64,9 @@ private:
     std::string _display;
     int _frameBuffer = -1;
     long _firstPixel = 0;
+    // The frame buffer, mapped; the server writes each picture into it.
+    const uint8_t* _mapped = nullptr;
+    std::size_t _mappedSize = 0;
 };
 
 } // namespace support

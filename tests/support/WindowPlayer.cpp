@@ -7,7 +7,6 @@ namespace {
 
 constexpr Point kBesideEverything{15, 240};
 constexpr Point kChat{536, 453};
-constexpr Point kLeaveTable{535, 178};
 constexpr Point kLeaveHall{495, 178};
 
 } // namespace
@@ -31,14 +30,17 @@ bool WindowPlayer::openChat() const {
 }
 
 bool WindowPlayer::leaveTable() const {
-    return await(_leavePanel, [this] { _screen.pressEscape(); }) &&
+    return openLeavePanel() &&
            VirtualScreen::waitUntil([this] { return seesHall(); }, [this] { _screen.click(kLeaveTable); });
 }
 
+bool WindowPlayer::openLeavePanel() const {
+    return await(_leavePanel, [this] { _screen.pressEscape(); });
+}
+
 bool WindowPlayer::quitFromHall() const {
-    return await(_leavePanel, [this] { _screen.pressEscape(); }) &&
-           VirtualScreen::waitUntil([this] { return _screen.isEmpty(); },
-                                    [this] { _screen.click(kLeaveHall); });
+    return openLeavePanel() && VirtualScreen::waitUntil([this] { return _screen.isEmpty(); },
+                                                        [this] { _screen.click(kLeaveHall); });
 }
 
 bool WindowPlayer::await(const Sight& sight, const std::function<void()>& action) const {
