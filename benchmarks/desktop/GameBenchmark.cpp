@@ -1,9 +1,12 @@
 // The frames of whole online games in a real window, at the game's own pace and with its sounds mixed.
 
 #include "engine/app/View.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 #include "framework/ZQSceneNames.h"
+#include "lobby/shared/ProgressScene.h"
 #include "practice_server/PracticeServer.h"
+#include "room/RoomScene.h"
 #include "support/LobbyGame.h"
 #include "support/TablePlayer.h"
 #include "support/VirtualScreen.h"
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <thread>
 
@@ -54,18 +58,21 @@ protected:
             frame([this] { _game.step(); });
     }
 
-    void frame(const std::function<void()>& work) {
+    // Returns when the frame's work ended, before the wait for the next one.
+    Clock::time_point frame(const std::function<void()>& work) {
         if (_frameTimes.size() > kLongestSitting)
             throw std::runtime_error("the game is stuck");
         const auto start = Clock::now();
         engine::View::shared().pumpEvents();
         work();
-        _frameTimes.push_back(Milliseconds(Clock::now() - start).count());
+        const auto end = Clock::now();
+        _frameTimes.push_back(Milliseconds(end - start).count());
         const engine::Director& director = engine::Director::shared();
         _progress.push_back(director.isChangingScene() ? director.transitionProgress() : -1.0f);
         // A trial run goes on at once: the game steps its clock by a frame all the same.
         if (!isTrialRun())
             std::this_thread::sleep_until(start + kFrame);
+        return end;
     }
 
     support::LobbyGame _game{{.drawEveryFrame = true, .mixSound = true}};
@@ -203,6 +210,80 @@ private:
     std::vector<double> _framesHeldAfterResizes;
 };
 
+// Rounds of the changes of scene that a player makes from the hall and back, each timed from the start of the
+// frame that takes the tap or the back key until the screen has settled.
+class SceneChanges : public TimedPlayer {
+public:
+    void walk() {
+        const auto tap = [this](std::string_view picture) {
+            return [this, picture] { _game.tapPicture(picture); };
+        };
+        const auto back = [this] { _game.pressBack(); };
+        const auto isOn = [this](std::string_view scene) {
+            return [this, scene] { return _game.sceneName() == scene; };
+        };
+        const auto isReady = [this] { return _player.canPress(kReady); };
+        for (int round = sized(3, 1); round > 0; --round) {
+            change("hall_to_shop", tap("hall_dock_market.png"), isOn(SceneNames::kMarketplace));
+            change("shop_to_hall", back, isOn(SceneNames::kHall));
+            change("hall_to_help", tap("hall_dock_help.png"), isOn(SceneNames::kHelp));
+            change("help_to_hall", back, isOn(SceneNames::kHall));
+            change("hall_to_table", tap("room_level1.png"), isReady);
+            // The table heeds the back key a second after it is made; before a deal, the key then leaves.
+            waitUntil([this] { return _player.table()->handLayersReady; });
+            change("table_to_hall", back, isOn(SceneNames::kHall));
+        }
+    }
+
+    void report(benchmark::State& state) const {
+        for (const auto& [name, change] : _changes) {
+            const auto& [waits, times] = change;
+            state.counters[name + "_best_ms"] = *std::ranges::min_element(waits);
+            state.counters[name + "_worst_ms"] = *std::ranges::max_element(waits);
+            state.counters[name + "_longest_frame_ms"] = *std::ranges::max_element(times);
+            state.counters[name + "_late"] = static_cast<double>(
+                std::ranges::count_if(times, [](double ms) { return ms > kLateMilliseconds; }));
+        }
+    }
+
+private:
+    // The screen has settled at the end of a frame after which the change is done, no change of scene is
+    // under way, the screen keeps no older frame, and the next frame draws nothing new. Once the rest holds,
+    // each frame does what the stage's step does, but draws here so as to learn whether it drew; the one
+    // that draws nothing is not counted.
+    void change(const std::string& name, const std::function<void()>& make,
+                const std::function<bool()>& isDone) {
+        wait(500ms);
+        const auto first = _frameTimes.end() - _frameTimes.begin();
+        const auto start = Clock::now();
+        auto end = frame(make);
+        auto last = first + 1;
+        for (;;) {
+            if (!isDone() || engine::Director::shared().isChangingScene() ||
+                engine::View::shared().keepsAnOlderFrame() || ProgressScene::shown()) {
+                end = frame([this] { _game.step(); });
+            } else {
+                bool drew = false;
+                const auto drawn = frame([&] {
+                    engine::Director::shared().advance(support::Stage::kFrameTime);
+                    drew = engine::View::shared().drawFrame();
+                    engine::Settings::shared().flush();
+                });
+                if (!drew)
+                    break;
+                end = drawn;
+            }
+            last = _frameTimes.end() - _frameTimes.begin();
+        }
+        auto& [waits, times] = _changes[name];
+        waits.push_back(Milliseconds(end - start).count());
+        times.insert(times.end(), _frameTimes.begin() + first, _frameTimes.begin() + last);
+    }
+
+    // By the change: the wait of each round, and the frames of all.
+    std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> _changes;
+};
+
 // SDL keeps its connection to the X server until the process ends.
 void openWindow() {
     static const support::VirtualScreen screen;
@@ -245,5 +326,18 @@ void framesOfTheRoad(benchmark::State& state) {
     engine::View::shared().close();
 }
 BENCHMARK(framesOfTheRoad)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Aim: each cross-fade (the hall to the shop or the help and back, the table to the hall) whole within 170 ms
+// of the tap, the table's ready button within 600 ms of it, and no frame over 22 ms.
+void framesOfSceneChanges(benchmark::State& state) {
+    openWindow();
+    for (auto _ : state) {
+        SceneChanges changes;
+        changes.walk();
+        changes.report(state);
+    }
+    engine::View::shared().close();
+}
+BENCHMARK(framesOfSceneChanges)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
