@@ -64,6 +64,7 @@ void View::close() {
 void View::pumpEvents() {
     if (!window_)
         return;
+    frameBegan_ = std::chrono::steady_clock::now();
     window_->pumpEvents();
     readFrameSize();
 }
@@ -82,10 +83,13 @@ constexpr std::chrono::milliseconds kLongestWait{300};
 // how long of that it may wait for the pictures that it lacks before it is given up: as long as a small one
 // takes.
 constexpr Renderer::Share kFrameShare{std::chrono::milliseconds(8), std::chrono::milliseconds(3)};
-// A frame that shows nothing new, as while a change of scene waits for the next scene's pictures, may spend
-// most of its time on them. It keeps some for drawing the first frame of the next scene, should they all be
-// ready.
-constexpr Renderer::Share kStillFrameShare{std::chrono::milliseconds(14), std::chrono::milliseconds(14)};
+// While a change of scene waits for the next scene's pictures, a frame may wait for them as they are decoded
+// and spend more of its time on them, most of it when it shows nothing new. Where the frame's start is known,
+// that work ends this long after it, whatever else the frame did before, so as to leave time for drawing the
+// frame, or the first of the next scene should all be ready.
+constexpr Renderer::Share kRevealShare{std::chrono::milliseconds(8), std::chrono::milliseconds(8)};
+constexpr Renderer::Share kStillRevealShare{std::chrono::milliseconds(14), std::chrono::milliseconds(14)};
+constexpr std::chrono::milliseconds kRevealWorkEnds{13};
 
 } // namespace
 
@@ -126,15 +130,18 @@ bool View::drawFrame() {
     if (!Director::shared().isChangingScene())
         prepareWaitingPictures();
     renderer.endFrame();
+    frameBegan_.reset();
     return changed;
 }
 
 bool View::prepareToShow(const Canvas& picture) {
     if (!window_)
         return true;
-    const bool still = shown_ && *shown_ == record();
-    const Renderer::Share share = still ? kStillFrameShare : Renderer::Share{kFrameShare.work};
-    return window_->renderer().prepare(picture, share) == Renderer::Readiness::Whole;
+    Renderer::Share share = shown_ && *shown_ == record() ? kStillRevealShare : kRevealShare;
+    if (frameBegan_)
+        share.endsBy = *frameBegan_ + kRevealWorkEnds;
+    // A backdrop's smaller copy may follow: the frames of the transition have time for it.
+    return window_->renderer().prepare(picture, share) <= Renderer::Readiness::LooksWhole;
 }
 
 void View::unloadHiddenPictures() const {

@@ -20,6 +20,9 @@ public:
     enum class Readiness {
         // As it is.
         Whole,
+        // Looking just as it will, but with a backdrop drawn from the picture itself while its smaller copy
+        // is made.
+        LooksWhole,
         // With a picture at another size in place of one that is not ready.
         WithStandIns,
         // Without some picture.

@@ -77,7 +77,11 @@ struct Renderer::Work {
     bool mayMake(std::size_t bytes) const {
         const auto expected =
             std::chrono::duration<double>(renderer.secondsPerByte_ * static_cast<double>(bytes));
-        return waits() || !renderer.madeThisFrame_ || renderer.timeThisFrame_ + expected <= share.work;
+        const auto inTime = [&] {
+            return renderer.timeThisFrame_ + expected <= share.work &&
+                   (!share.endsBy || Clock::now() + expected <= *share.endsBy);
+        };
+        return waits() || !renderer.madeThisFrame_ || inTime();
     }
     void made(std::size_t bytes, Clock::time_point start) const {
         const auto took = Clock::now() - start;
@@ -90,7 +94,8 @@ struct Renderer::Work {
     }
     // Of the share, what is left to wait in.
     Clock::duration patienceLeft() const {
-        return std::min(share.patience, share.work - renderer.timeThisFrame_);
+        const auto left = std::min(share.patience, share.work - renderer.timeThisFrame_);
+        return share.endsBy ? std::min<Clock::duration>(left, *share.endsBy - Clock::now()) : left;
     }
     bool waits() const { return waitsUntil.has_value(); }
 
@@ -172,7 +177,9 @@ Renderer::Choice Renderer::choose(const Quad& quad, int width, Work* work) {
         upload->lastDrawnWhole = frame_;
         const std::size_t level = std::min(halvings, upload->levels.size() - 1);
         return {upload->levels[level].get(), upload->opaque,
-                fitted || level < halvings ? Readiness::WithStandIns : Readiness::Whole};
+                fitted             ? Readiness::LooksWhole
+                : level < halvings ? Readiness::WithStandIns
+                                   : Readiness::Whole};
     }
     // Until the picture itself is made again, as after a resize, a copy of it at another size stands in: it
     // is the whole picture, so any part of the picture is found in it where it is in the picture.
@@ -202,7 +209,8 @@ bool Renderer::make(const Texture& texture, Work& work) {
     if (const Canvas* recording = texture.recording()) {
         // Its own pictures first, for they may need drawing into targets of their own. A recording never
         // changes, so it is made of nothing that stands in for another.
-        const bool ready = prepare(recording->quads(), size.width, work) == Readiness::Whole || work.waits();
+        const bool ready =
+            prepare(recording->quads(), size.width, work) <= Readiness::LooksWhole || work.waits();
         // Its texture is made first, while its pictures are still being made, and drawn into once they are
         // ready and the frame has the time. A recording at the same size that it stands in for gives its
         // own instead, once this one can be drawn at once, which saves making one.

@@ -23,8 +23,9 @@ public:
     virtual void unloadAllBut(const Canvas& shown) const = 0;
     // An empty picture the size of the frame, on which to record what it would show.
     virtual Canvas newFrame() const = 0;
-    // Makes a frame's share of what drawing the picture needs ready, before it is shown: a larger share while
-    // the screen holds still. Says whether all of it is ready, as it is without a window.
+    // Makes a frame's share of what drawing the picture needs ready, before it is shown: a larger share than
+    // a frame's own, the most while the screen holds still. Says whether it can be shown as it will look, as
+    // it always can without a window.
     virtual bool prepareToShow(const Canvas& picture) = 0;
     // Has the next frame drawn even if nothing changed.
     virtual void invalidate() = 0;
