@@ -87,9 +87,9 @@ constexpr Renderer::Share kFrameShare{std::chrono::milliseconds(8), std::chrono:
 // and spend more of its time on them, most of it when it shows nothing new. Where the frame's start is known,
 // that work ends this long after it, whatever else the frame did before, so as to leave time for drawing the
 // frame, or the first of the next scene should all be ready.
-constexpr Renderer::Share kRevealShare{std::chrono::milliseconds(8), std::chrono::milliseconds(8)};
+constexpr Renderer::Share kRevealShare{std::chrono::milliseconds(11), std::chrono::milliseconds(11)};
 constexpr Renderer::Share kStillRevealShare{std::chrono::milliseconds(14), std::chrono::milliseconds(14)};
-constexpr std::chrono::milliseconds kRevealWorkEnds{13};
+constexpr std::chrono::milliseconds kRevealWorkEnds{15};
 
 } // namespace
 

@@ -159,12 +159,8 @@ Renderer::Choice Renderer::choose(const Quad& quad, int width, Work* work) {
             if (copy.isDone())
                 return {copy.texture.get(), upload->opaque};
         }
-        // The copy's texture is begun while the picture is still being made.
-        if (work) {
-            const bool pictureMade = make(texture, *work);
-            if (fit(texture, *fitted, *work) && pictureMade)
-                return {texture.upload_->copyAt(*fitted).texture.get(), texture.upload_->opaque};
-        }
+        if (work && make(texture, *work) && fit(texture, *fitted, *work))
+            return {texture.upload_->copyAt(*fitted).texture.get(), texture.upload_->opaque};
     } else if (work) {
         make(texture, *work);
     }
@@ -209,29 +205,25 @@ bool Renderer::make(const Texture& texture, Work& work) {
     if (const Canvas* recording = texture.recording()) {
         // Its own pictures first, for they may need drawing into targets of their own. A recording never
         // changes, so it is made of nothing that stands in for another.
-        const bool ready =
-            prepare(recording->quads(), size.width, work) <= Readiness::LooksWhole || work.waits();
-        // Its texture is made first, while its pictures are still being made, and drawn into once they are
-        // ready and the frame has the time. A recording at the same size that it stands in for gives its
-        // own instead, once this one can be drawn at once, which saves making one.
+        if (prepare(recording->quads(), size.width, work) > Readiness::LooksWhole && !work.waits())
+            return false;
+        // Its texture is made once its pictures are ready, not before, for their decoded pixels would be held
+        // beside it; and drawn into once the frame has the time. A recording at the same size that it stands
+        // in for gives its own instead, which saves making one.
         const Texture* standIn = texture.standIn_;
         const bool takesOver = !upload.unfinished && standIn && standIn->recording() &&
                                standIn->pixelSize() == size && standIn->isOnGraphicsCard() &&
                                standIn->upload_->levels.size() == 1 && standIn->upload_->levels.front();
         if (takesOver) {
-            if (!ready)
-                return false;
             upload.unfinished = std::move(standIn->upload_->levels.front());
             standIn->upload_.reset();
-        } else {
-            if (!upload.unfinished) {
-                if (!work.mayMake(bytesOf(size)))
-                    return false;
-                const auto start = Clock::now();
-                upload.unfinished = newTexture(renderer_.get(), size, SDL_TEXTUREACCESS_TARGET);
-                work.made(bytesOf(size), start);
-            }
-            if (!ready || !work.mayMake(bytesOf(size)))
+        } else if (!upload.unfinished) {
+            if (!work.mayMake(bytesOf(size)))
+                return false;
+            const auto start = Clock::now();
+            upload.unfinished = newTexture(renderer_.get(), size, SDL_TEXTUREACCESS_TARGET);
+            work.made(bytesOf(size), start);
+            if (!work.mayMake(bytesOf(size)))
                 return false;
         }
         const auto start = Clock::now();
@@ -272,6 +264,8 @@ bool Renderer::fit(const Texture& texture, PixelSize size, Work& work) {
     copy->lastWanted = frame_;
     if (copy->isDone())
         return true;
+    if (!upload.hasPicture() || !upload.levels.front())
+        return false;
     if (!copy->texture) {
         if (!work.mayMake(bytesOf(size)))
             return false;
@@ -286,8 +280,6 @@ bool Renderer::fit(const Texture& texture, PixelSize size, Work& work) {
                                  [&](const auto& held) { return held.lock() == texture.upload_; }))
             withCopies_.push_back(texture.upload_);
     }
-    if (!upload.hasPicture() || !upload.levels.front())
-        return false;
     const int bandRows = std::max(1, static_cast<int>(kBandBytes / bytesOf({size.width, 1})));
     while (!copy->isDone()) {
         const SDL_Rect band{0, copy->rowsDone, size.width, std::min(bandRows, size.height - copy->rowsDone)};
