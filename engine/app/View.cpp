@@ -89,7 +89,7 @@ constexpr Renderer::Share kFrameShare{std::chrono::milliseconds(8), std::chrono:
 // frame, or the first of the next scene should all be ready.
 constexpr Renderer::Share kRevealShare{std::chrono::milliseconds(11), std::chrono::milliseconds(11)};
 constexpr Renderer::Share kStillRevealShare{std::chrono::milliseconds(14), std::chrono::milliseconds(14)};
-constexpr std::chrono::milliseconds kRevealWorkEnds{15};
+constexpr std::chrono::milliseconds kRevealWorkEnds{14};
 
 } // namespace
 
