@@ -1,7 +1,6 @@
 // The frames of whole online games in a real window, at the game's own pace and with its sounds mixed.
 
 #include "engine/app/View.h"
-#include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 #include "framework/ZQSceneNames.h"
 #include "lobby/shared/ProgressScene.h"
@@ -248,9 +247,8 @@ public:
 
 private:
     // The screen has settled at the end of a frame after which the change is done, no change of scene is
-    // under way, the screen keeps no older frame, and the next frame draws nothing new. Once the rest holds,
-    // each frame does what the stage's step does, but draws here so as to learn whether it drew; the one
-    // that draws nothing is not counted.
+    // under way, the screen keeps no older frame, and the next frame draws nothing new; that next frame is
+    // not counted.
     void change(const std::string& name, const std::function<void()>& make,
                 const std::function<bool()>& isDone) {
         wait(500ms);
@@ -259,20 +257,13 @@ private:
         auto end = frame(make);
         auto last = first + 1;
         for (;;) {
-            if (!isDone() || engine::Director::shared().isChangingScene() ||
-                engine::View::shared().keepsAnOlderFrame() || ProgressScene::shown()) {
-                end = frame([this] { _game.step(); });
-            } else {
-                bool drew = false;
-                const auto drawn = frame([&] {
-                    engine::Director::shared().advance(support::Stage::kFrameTime);
-                    drew = engine::View::shared().drawFrame();
-                    engine::Settings::shared().flush();
-                });
-                if (!drew)
-                    break;
-                end = drawn;
-            }
+            const bool settled = isDone() && !engine::Director::shared().isChangingScene() &&
+                                 !engine::View::shared().keepsAnOlderFrame() && !ProgressScene::shown();
+            bool drew = false;
+            const auto drawn = frame([&] { drew = _game.step(); });
+            if (settled && !drew)
+                break;
+            end = drawn;
             last = _frameTimes.end() - _frameTimes.begin();
         }
         auto& [waits, times] = _changes[name];
@@ -315,28 +306,28 @@ void framesOfWholeGames(benchmark::State& state) {
 }
 BENCHMARK(framesOfWholeGames)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Aim: no frame over 22 ms in any part of the road.
-void framesOfTheRoad(benchmark::State& state) {
+// A walk through the game in a real window, once an iteration, with its figures reported.
+template <class Walk>
+void walkInAWindow(benchmark::State& state) {
     openWindow();
     for (auto _ : state) {
-        Road road;
-        road.walk();
-        road.report(state);
+        Walk walk;
+        walk.walk();
+        walk.report(state);
     }
     engine::View::shared().close();
+}
+
+// Aim: no frame over 22 ms in any part of the road.
+void framesOfTheRoad(benchmark::State& state) {
+    walkInAWindow<Road>(state);
 }
 BENCHMARK(framesOfTheRoad)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Aim: each cross-fade (the hall to the shop or the help and back, the table to the hall) whole within 170 ms
 // of the tap, the table's ready button within 600 ms of it, and no frame over 22 ms.
 void framesOfSceneChanges(benchmark::State& state) {
-    openWindow();
-    for (auto _ : state) {
-        SceneChanges changes;
-        changes.walk();
-        changes.report(state);
-    }
-    engine::View::shared().close();
+    walkInAWindow<SceneChanges>(state);
 }
 BENCHMARK(framesOfSceneChanges)->Iterations(1)->Unit(benchmark::kSecond);
 

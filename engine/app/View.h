@@ -50,7 +50,8 @@ public:
     bool isOpen() const { return window_ != nullptr; }
 
     // Hands the window's waiting events to the dispatchers, the application and the director. A frame that
-    // begins with it spends no more of its time on pictures than leaves room for drawing it.
+    // begins with it ends its work on the next scene's pictures, during a change of scene, in time to be
+    // drawn.
     void pumpEvents();
     // Draws the director's scene, unless it looks as it did the last time. A frame that lacks a picture which
     // is still being made is not shown for a while, so that the screen keeps the last one. Says whether the

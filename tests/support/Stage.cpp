@@ -124,17 +124,20 @@ Scene* Stage::scene() {
     return director.runningScene();
 }
 
-void Stage::runFrame(float seconds) {
+bool Stage::runFrame(float seconds) {
     state_->now += seconds;
     Director::shared().advance(seconds);
-    if (state_->options.drawEveryFrame && Director::shared().isAnimating())
-        View::shared().drawFrame();
+    const bool drew =
+        state_->options.drawEveryFrame && Director::shared().isAnimating() && View::shared().drawFrame();
     Settings::shared().flush();
+    return drew;
 }
 
-void Stage::step(int frames) {
+bool Stage::step(int frames) {
+    bool drew = false;
     while (frames-- > 0)
-        runFrame(kFrameTime);
+        drew = runFrame(kFrameTime);
+    return drew;
 }
 
 void Stage::advance(float seconds) {

@@ -59,7 +59,8 @@ public:
 
     // Time. A frame's end frees whatever was create()d and is held by no parent or Ref.
 
-    void step(int frames = 1);
+    // With drawEveryFrame, says whether the last frame drew anything new, or waited for a picture.
+    bool step(int frames = 1);
     // Steps whole frames until at least this much game time has passed. A timer's first frame only starts
     // its count, so a timer of t seconds needs advance(t) and one more step().
     void advance(float seconds);
@@ -148,7 +149,7 @@ public:
 private:
     struct State;
 
-    void runFrame(float seconds);
+    bool runFrame(float seconds);
 
     std::unique_ptr<State> state_;
 };
