@@ -25,6 +25,8 @@ constexpr const char* kEnv = "/usr/bin/env";
 // The size that the game's window opens with.
 constexpr PixelSize kScreen{1280, 768};
 constexpr float kPixelsPerPoint = 1.6f;
+// Blue, green, red and a byte unused.
+constexpr long kBytesPerPixel = 4;
 
 constexpr int kSamplesPerSide = 16;
 constexpr int kColorTolerance = 24;
@@ -109,12 +111,16 @@ Program VirtualScreen::start(const std::string& program, const std::vector<std::
     return Program(kEnv, words);
 }
 
+const uint8_t* VirtualScreen::pixel(int x, int y) const {
+    const long offset = _firstPixel + (long{y} * kScreen.width + x) * kBytesPerPixel;
+    if (offset < _firstPixel || offset + kBytesPerPixel > static_cast<long>(_mappedSize))
+        throw std::out_of_range("the point is off the screen");
+    return _mapped + offset;
+}
+
 Color VirtualScreen::colorAt(Point point) const {
     const auto [x, y] = toPixel(point);
-    std::array<uint8_t, 4> bgrx;
-    const long offset = _firstPixel + (long{y} * kScreen.width + x) * std::ssize(bgrx);
-    if (pread(_frameBuffer, bgrx.data(), bgrx.size(), offset) != std::ssize(bgrx))
-        throw std::out_of_range("the point is off the screen");
+    const uint8_t* bgrx = pixel(x, y);
     return {bgrx[2], bgrx[1], bgrx[0]};
 }
 
@@ -149,18 +155,13 @@ void VirtualScreen::resizeWindows(PixelSize size) const {
 }
 
 std::vector<uint32_t> VirtualScreen::glance(int step) const {
-    constexpr long kBytesPerPixel = 4;
-    if (_firstPixel + long{kScreen.width} * kScreen.height * kBytesPerPixel > static_cast<long>(_mappedSize))
-        throw std::runtime_error("the frame buffer is smaller than the screen");
     std::vector<uint32_t> colors;
     colors.reserve(static_cast<std::size_t>((kScreen.width / step + 1) * (kScreen.height / step + 1)));
-    for (int y = 0; y < kScreen.height; y += step) {
-        const uint8_t* row = _mapped + _firstPixel + long{y} * kScreen.width * kBytesPerPixel;
+    for (int y = 0; y < kScreen.height; y += step)
         for (int x = 0; x < kScreen.width; x += step) {
-            const uint8_t* bgrx = row + long{x} * kBytesPerPixel;
+            const uint8_t* bgrx = pixel(x, y);
             colors.push_back(uint32_t{bgrx[2]} << 16 | uint32_t{bgrx[1]} << 8 | bgrx[0]);
         }
-    }
     return colors;
 }
 

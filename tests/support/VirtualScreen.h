@@ -58,6 +58,8 @@ public:
 
 private:
     void xdotool(const std::vector<std::string>& arguments) const;
+    // Its bytes in the mapped frame buffer, from the top left. Throws std::out_of_range off the screen.
+    const uint8_t* pixel(int x, int y) const;
 
     TemporaryFolder _folder;
     Program _server;
