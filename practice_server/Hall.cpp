@@ -40,7 +40,7 @@ void Hall::onMessage(Connection& connection, const MessageLite& message) {
     try {
         dispatch(_guests.at(&connection), message);
     } catch (const StorageError& error) {
-        connection.drop(error.what());
+        close(_guests.at(&connection), error.what());
     }
 }
 

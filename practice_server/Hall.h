@@ -96,7 +96,7 @@ private:
     bool overdraw(const Origin& newcomer, Holdings::value_type& lender);
     bool repaysAfterGame(Guest& guest);
     void endLongestStay();
-    void close(Guest& guest, const std::string& reason);
+    void close(Guest& guest, const std::string& reason, bool isTakenOver = false);
     void givePlaceUp(Guest& guest, bool isTakenOver = false);
     void settleDebts(Holding& giver);
 

@@ -69,11 +69,12 @@ bool Hall::makeRoom(const Origin& newcomer, bool mayOverdraw) {
             givePlaceUp(leaving);
             continue;
         }
-        givePlaceUp(leaving, true);
-        leaving.connection->drop(
+        close(
+            leaving,
             leaving.signedIn
                 ? "its file descriptor was needed for a newcomer from an address that holds fewer connections"
-                : "it had not signed in, and its file descriptor was needed for another");
+                : "it had not signed in, and its file descriptor was needed for another",
+            true);
         return true;
     }
 }
@@ -165,8 +166,12 @@ void Hall::endLongestStay() {
                              "newcomer for whom only players in games could have made room");
 }
 
-void Hall::close(Guest& guest, const std::string& reason) {
-    givePlaceUp(guest);
+// The table hears of it at once, as it would of a player who leaves: it is told of the close only after the
+// events already queued, among which may be the deal of a table whose pause has just ended, and a player
+// dealt in would have his close booked as an escape.
+void Hall::close(Guest& guest, const std::string& reason, bool isTakenOver) {
+    givePlaceUp(guest, isTakenOver);
+    leaveTable(guest);
     guest.connection->drop(reason);
 }
 

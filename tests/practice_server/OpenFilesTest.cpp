@@ -325,6 +325,53 @@ TEST_F(OpenFilesTest, NobodyInTheMiddleOfAGameIsCutForANewcomer) {
     EXPECT_EQ(schoolEnded(), std::ssize(goers) + 1);
 }
 
+// A school behind one address holds the most of a full server, three to a table, and all of it says ready at
+// once; newcomers from new addresses come while the deals are due. A player whom the server lets go for one
+// of them leaves his table there and then, as if he had left himself: his mates are dealt in with a computer
+// player, and nobody is booked an escape.
+TEST_F(OpenFilesTest, APlayerLetGoAsHisDealIsDueIsBookedNoEscape) {
+    constexpr int kSchool = kRoom - 2;
+    constexpr int kNewcomers = 3;
+    const practice::Config config = forGames();
+    std::optional<ServerUnderLimit> server(std::in_place, config, kFiles, std::nullopt);
+    const uint16_t port = server->port();
+    std::list<SocketPlayer> school;
+    for (int i = 0; i < kSchool; ++i) {
+        SocketPlayer& player = school.emplace_back(port, "127.0.0.1", "127.0.0.70");
+        ASSERT_TRUE(player.signsIn("pupil " + std::to_string(i)));
+        player.enter(0);
+    }
+    std::list<SocketPlayer> others;
+    for (int i = 0; i < kRoom - kSchool; ++i)
+        ASSERT_TRUE(others.emplace_back(port, "127.0.0.1", "127.0.1." + std::to_string(i + 1))
+                        .signsIn("other " + std::to_string(i)));
+
+    for (SocketPlayer& player : school)
+        player.ready();
+    std::list<SocketPlayer> newcomers;
+    for (int i = 0; i < kNewcomers; ++i)
+        newcomers.emplace_back(port, "127.0.0.1", "127.0.2." + std::to_string(i + 1));
+    for (int i = 0; SocketPlayer & newcomer : newcomers)
+        EXPECT_TRUE(newcomer.signsIn("newcomer " + std::to_string(i++)));
+
+    int letGo = 0;
+    for (SocketPlayer& player : school) {
+        try {
+            player.await<SGameStart>();
+            EXPECT_EQ(player.ask<UerInformation>(GetDataForSever()).ibean(), config.startingCoins);
+        } catch (const std::runtime_error&) {
+            EXPECT_TRUE(player.hasEnded());
+            ++letGo;
+        }
+    }
+    EXPECT_GT(letGo, 0) << "nobody was between games when the newcomers came";
+    server.reset();
+    practice::Accounts accounts(folder.path(), config.startingCoins);
+    for (int i = 0; i < kSchool; ++i)
+        EXPECT_EQ(accounts.find("pupil " + std::to_string(i))->coins, config.startingCoins)
+            << "pupil " << i << " or a mate of his was booked an escape";
+}
+
 // 127.0.0.2 has two players, each in a game with computer players, on a server that one-place addresses fill
 // with players in the hall, so a newcomer gets in above the limit on its debt. One of the two signs out in
 // mid-game, and his connection waits to sign in again: the longest waiting, so the next newcomer, from a new
