@@ -50,7 +50,7 @@ void Hall::onClosed(Connection& connection) {
     Guest& guest = _guests.at(&connection);
     givePlaceUp(guest);
     signOut(guest);
-    _leaving.erase(guest.leavingPlace);
+    _stays.erase(guest.stayPlace);
     _guests.erase(&connection);
 }
 

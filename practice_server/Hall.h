@@ -32,8 +32,8 @@ private:
         bool holdsPlace = true;
         // Given up for a debt of its origin's: the connection stays open a while for its player to see his
         // result, and closes. Meanwhile its place in the queue of those that stay, and since when it stays.
-        uint64_t leavingPlace = 0;
-        Clock::time_point leavingSince;
+        uint64_t stayPlace = 0;
+        Clock::time_point staysSince;
         bool signedIn = false;
         // While it is not signed in: its place in the queue of those that wait, and since when it waits.
         uint64_t waitingPlace = 0;
@@ -87,13 +87,19 @@ private:
         // When nobody may go: the origin that holds the most of those passed over because all of their
         // players who could have gone are in games.
         Holdings::value_type* lender = nullptr;
+        // When nobody may go and the newcomer's origin holds nothing: the connection on the whole server that
+        // has waited longest to sign in, which goes only if no place can be lent.
+        Guest* longestWaiting = nullptr;
     };
+    // How a newcomer fared, and why he is refused.
+    enum class Admission { Made, NobodyMayGo, EveryPlaceLent, StaysTooYoung };
 
-    bool makeRoom(const Origin& newcomer, bool mayOverdraw);
+    static const char* reasonFor(Admission refusal);
+    Admission makeRoom(const Origin& newcomer, bool mayOverdraw);
     Choice leaverFor(const Origin& newcomer);
     // Null when all of them are players in a game.
     static Guest* mayGoFrom(const Holding& holding);
-    bool overdraw(const Origin& newcomer, Holdings::value_type& lender);
+    Admission overdraw(const Origin& newcomer, Holdings::value_type& lender);
     bool repaysAfterGame(Guest& guest);
     void endLongestStay();
     void close(Guest& guest, const std::string& reason, bool isTakenOver = false);
@@ -123,10 +129,10 @@ private:
     // The debts of all the origins together, which never exceed the places held above the capacity.
     size_t _placesOwed = 0;
     // Connections that have given up their places but stay open for their players to see their results, in
-    // the order in which they began to stay: they hold descriptors, which the places lent above the capacity
-    // must leave for them.
-    std::map<uint64_t, Guest*> _leaving;
-    uint64_t _lastLeavingPlace = 0;
+    // the order in which they began to stay: they hold descriptors of the reserve, and past their share of it
+    // those that the places lent above the capacity would need.
+    std::map<uint64_t, Guest*> _stays;
+    uint64_t _lastStayPlace = 0;
     Alarm _signInAlarm;
     OriginPace _newAccounts;
     std::vector<std::weak_ptr<Table>> _tables;

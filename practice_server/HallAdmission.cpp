@@ -18,15 +18,27 @@ Limits connectionLimits() {
 
 } // namespace
 
+const char* Hall::reasonFor(Admission refusal) {
+    switch (refusal) {
+    case Admission::EveryPlaceLent:
+        return "only players in games could have made room, and every place kept above the limit is lent";
+    case Admission::StaysTooYoung:
+        return "only players in games could have made room, and the descriptors left are held by players "
+               "called away after their games, who have not had their results before them long enough";
+    default:
+        return "nobody may go for it: every place that could be given up is held by its own address, by one "
+               "that holds no more, or by a player in a game";
+    }
+}
+
 void Hall::admit(asio::ip::tcp::socket socket, bool isOutOfDescriptors) {
     const Origin origin = originOf(socket);
-    if ((isOutOfDescriptors || _placesHeld >= connectionLimits().capacity) &&
-        !makeRoom(origin, !isOutOfDescriptors)) {
-        _house.config.log(
-            "refused a connection from " + origin.to_string() +
-            ": the limit of open files allows no more, and every place that could be given up is held by "
-            "its own address, by one that holds no more, or by a player in a game");
-        return;
+    if (isOutOfDescriptors || _placesHeld >= connectionLimits().capacity) {
+        if (const Admission admission = makeRoom(origin, !isOutOfDescriptors); admission != Admission::Made) {
+            _house.config.log("refused a connection from " + origin.to_string() +
+                              ": the limit of open files allows no more, and " + reasonFor(admission));
+            return;
+        }
     }
     const auto connection = std::make_shared<Connection>(std::move(socket), *this, _house.config);
     Guest& guest =
@@ -40,12 +52,10 @@ void Hall::admit(asio::ip::tcp::socket socket, bool isOutOfDescriptors) {
 // that holds the most first, so that a machine that opens connections, whether it signs them in or not, takes
 // places only from those that hold more than it, and never brings one below its own. Of such an origin, the
 // connection that has waited longest to sign in goes first: an honest client signs in one round trip after it
-// connects, so it is never that one. Then the player in the hall who signed in first, and only then one
-// seated at a table between games. A player whose game is under way never goes, for he would be booked an
-// escape: an origin that holds nobody else is passed over for the next. Failing those, the newcomer's own
-// origin gives up its connection that has waited longest, so that a machine that churns loses its own. When
-// his origin holds no place yet and no origin that holds more has one to give, the connection that has waited
-// longest to sign in goes, wherever it comes from.
+// connects. Then the player in the hall who signed in first, and only then one seated at a table between
+// games. A player whose game is under way never goes, for he would be booked an escape: an origin that holds
+// nobody else is passed over for the next. Failing those, the newcomer's own origin gives up its connection
+// that has waited longest, so that a machine that churns loses its own.
 //
 // When nobody may go but an origin was passed over because its players were all in games, the newcomer is
 // let in above the capacity, on a few places that the server keeps for that, and the one of those origins
@@ -54,28 +64,37 @@ void Hall::admit(asio::ip::tcp::socket socket, bool isOutOfDescriptors) {
 // result, or sooner when a newcomer needs its descriptor and it has stayed the longest. What an origin owes
 // counts as given back already: it never owes so much that paying would bring it below the newcomer's own
 // count, and it cannot take back the places that it pays, for while the server is full its newcomers are
-// refused. Anyone else is refused: his own origin holds the most, and room for him could come only from it.
+// refused.
+//
+// Only when no place can be lent, and his origin holds no place yet, does the connection on the whole server
+// that has waited longest to sign in go, wherever it comes from: in a burst of newcomers that is the one who
+// came a moment before, and a lent place spares him. Anyone else is refused: his own origin holds the most,
+// and room for him could come only from it.
 //
 // A school or a family behind one address keeps its places as long as it holds no more than anyone else; our
 // own tests and benchmarks, which all come from one address, lose only their own connections.
-bool Hall::makeRoom(const Origin& newcomer, bool mayOverdraw) {
+Hall::Admission Hall::makeRoom(const Origin& newcomer, bool mayOverdraw) {
     for (;;) {
         const Choice choice = leaverFor(newcomer);
-        if (!choice.leaving)
-            return mayOverdraw && choice.lender && overdraw(newcomer, *choice.lender);
-        Guest& leaving = *choice.leaving;
+        Admission lending = Admission::NobodyMayGo;
+        if (!choice.leaving && mayOverdraw && choice.lender &&
+            (lending = overdraw(newcomer, *choice.lender)) == Admission::Made)
+            return Admission::Made;
+        Guest* const leaving = choice.leaving ? choice.leaving : choice.longestWaiting;
+        if (!leaving)
+            return lending;
         // One that has closed already, and has not yet been heard of, frees nothing.
-        if (!leaving.connection->isOpen()) {
-            givePlaceUp(leaving);
+        if (!leaving->connection->isOpen()) {
+            givePlaceUp(*leaving);
             continue;
         }
         close(
-            leaving,
-            leaving.signedIn
+            *leaving,
+            leaving->signedIn
                 ? "its file descriptor was needed for a newcomer from an address that holds fewer connections"
                 : "it had not signed in, and its file descriptor was needed for another",
             true);
-        return true;
+        return Admission::Made;
     }
 }
 
@@ -102,7 +121,7 @@ Hall::Choice Hall::leaverFor(const Origin& newcomer) {
     if (own != _holdings.end() && !own->second.waiting.empty())
         choice.leaving = own->second.waiting.begin()->second;
     else if (ownPlaces == 0 && !_waiting.empty())
-        choice.leaving = _waiting.begin()->second;
+        choice.longestWaiting = _waiting.begin()->second;
     return choice;
 }
 
@@ -119,18 +138,18 @@ Hall::Guest* Hall::mayGoFrom(const Holding& holding) {
     return betweenGames;
 }
 
-// The lent places leave descriptors free for the connections that stay open while their players see their
-// results. A newcomer who finds them all taken by those connections has the descriptor of the one that has
-// stayed longest, once it has stayed the shortest stay: its player has had his result before him for a while,
-// and for longer than anyone else who stays.
-bool Hall::overdraw(const Origin& newcomer, Holdings::value_type& lender) {
+// The connections that stay while their players see their results hold descriptors of the reserve beside the
+// lent places. Only when they have taken all that is theirs and those that the lent places leave does a
+// newcomer have the descriptor of the one that has stayed longest, once it has stayed the shortest stay: its
+// player has had his result before him for a while, and for longer than anyone else who stays.
+Hall::Admission Hall::overdraw(const Origin& newcomer, Holdings::value_type& lender) {
     const Limits limits = connectionLimits();
-    const size_t descriptors = limits.capacity + limits.overdraft;
-    if (_placesHeld >= descriptors)
-        return false;
-    while (_placesHeld + _leaving.size() >= descriptors) {
-        if (Clock::now() - _leaving.begin()->second->leavingSince < _house.config.shortestStay)
-            return false;
+    const size_t lendable = limits.capacity + limits.overdraft;
+    if (_placesHeld >= lendable)
+        return Admission::EveryPlaceLent;
+    while (_placesHeld + _stays.size() >= lendable + limits.stays) {
+        if (Clock::now() - _stays.begin()->second->staysSince < _house.config.shortestStay)
+            return Admission::StaysTooYoung;
         endLongestStay();
     }
     ++lender.second.owed;
@@ -138,7 +157,7 @@ bool Hall::overdraw(const Origin& newcomer, Holdings::value_type& lender) {
     _house.config.log("let a connection from " + newcomer.to_string() +
                       " in above the limit of open files, for only players in games could have made room: " +
                       lender.first.to_string() + " owes a place, which it gives back at the end of a game");
-    return true;
+    return Admission::Made;
 }
 
 // The player reaches the end of his game, so he is between games, and the rule would let him go anyway. He
@@ -149,9 +168,9 @@ bool Hall::repaysAfterGame(Guest& guest) {
     givePlaceUp(guest);
     // Not through signOut: the table that asks lets go of him itself, and lasts while he holds it.
     forgetSignIn(guest);
-    guest.leavingPlace = ++_lastLeavingPlace;
-    guest.leavingSince = Clock::now();
-    _leaving.emplace(guest.leavingPlace, &guest);
+    guest.stayPlace = ++_lastStayPlace;
+    guest.staysSince = Clock::now();
+    _stays.emplace(guest.stayPlace, &guest);
     guest.connection->dropAfterSending("its game is over, and its address owed a place that the server had "
                                        "lent to a newcomer for whom only players in games could make room",
                                        _house.config.timeToSeeResult);
@@ -160,8 +179,8 @@ bool Hall::repaysAfterGame(Guest& guest) {
 
 // Its descriptor is free once the socket closes, before the hall hears of it.
 void Hall::endLongestStay() {
-    Guest& longest = *_leaving.begin()->second;
-    _leaving.erase(std::exchange(longest.leavingPlace, 0));
+    Guest& longest = *_stays.begin()->second;
+    _stays.erase(std::exchange(longest.stayPlace, 0));
     longest.connection->drop("its player had seen his result, and its file descriptor was needed for a "
                              "newcomer for whom only players in games could have made room");
 }

@@ -419,8 +419,8 @@ protected:
         OpenFilesTest::SetUp();
         if (IsSkipped())
             return;
-        server.emplace(config, kFiles, std::nullopt);
-        for (int i = 0; i < kRoom; ++i) {
+        server.emplace(config, files, std::nullopt);
+        for (int i = 0; i < room(); ++i) {
             const bool isHonest = i == 2;
             SocketPlayer& player = isHonest ? honest.emplace(port(), "127.0.0.1", "127.0.0.4")
                                             : crowd.emplace_back(port(), "127.0.0.1", "127.0.0.2");
@@ -437,6 +437,8 @@ protected:
 
     static std::string identity(int index) { return "player " + std::to_string(index); }
     uint16_t port() const { return server->port(); }
+    int room() const { return placesUnder(files); }
+    int lent() const { return static_cast<int>(practice::limitsUnder(files).overdraft); }
 
     // The players at the table of the one who sat down `index`th, him among them.
     std::vector<SocketPlayer*> tableOf(int index) const {
@@ -457,12 +459,13 @@ protected:
 
     bool crowdSignsInAgain() {
         SocketPlayer again(port(), "127.0.0.1", "127.0.0.2");
-        return again.signsIn(identity(kRoom));
+        return again.signsIn(identity(room()));
     }
 
     int crowdEnded() const { return static_cast<int>(std::ranges::count_if(crowd, &SocketPlayer::hasEnded)); }
 
     practice::Config config = forGames(kPanelOpens + 1s);
+    int files = kFiles;
     std::optional<ServerUnderLimit> server;
     std::list<SocketPlayer> crowd;
     std::optional<SocketPlayer> honest;
@@ -499,12 +502,33 @@ TEST_F(OpenFilesParkedCrowdTest, ANewcomerGetsInAndTheCrowdPaysThePlaceBackAtThe
     EXPECT_EQ(accounts.find(identity(closed))->coins, shown) << "booked otherwise than the result said";
 }
 
-// Called-away players stay as long as the test runs, so that the descriptors that the lent places leave are
-// all theirs once newcomers have taken those places; a stay may be ended for a newcomer at once, or never.
+// Newcomers from new addresses come close together, each connecting before the one before him has signed in.
+// None of them is cut for another while a place kept above the limit is free; once they are all lent, the
+// next newcomer takes the place of the connection that has waited longest, one that never signs in.
+TEST_F(OpenFilesParkedCrowdTest, NewcomersInABurstTakeTheLentPlacesRatherThanEachOthers) {
+    SocketPlayer silent(port(), "127.0.0.1", "127.0.2.1");
+    std::list<SocketPlayer> newcomers;
+    for (int i = 0; i < lent(); ++i)
+        newcomers.emplace_back(port(), "127.0.0.1", "127.0.3." + std::to_string(i + 1));
+    for (int i = 0; SocketPlayer & newcomer : newcomers)
+        EXPECT_TRUE(newcomer.signsIn("newcomer " + std::to_string(i))) << "newcomer " << i++;
+    EXPECT_TRUE(eventually([&] { return silent.hasEnded(); }));
+    EXPECT_EQ(crowdEnded(), 0);
+    EXPECT_TRUE(honest->answers());
+}
+
+// Called-away players stay as long as the test runs, under a limit whose reserve has descriptors for a few of
+// them beside the lent places. Once newcomers have taken the lent places, the first three tables play their
+// games to the end, which calls away their crowd, as many as there are lent places, the first table's two
+// first. Newcomers take those places again, and the stays keep their time for as long as the descriptors
+// last; a stay may be ended at once, or never.
 template <int kShortestStayHours>
 class OpenFilesStayTest : public OpenFilesParkedCrowdTest {
 protected:
+    static constexpr int kFilesWithFewStays = 70;
+
     OpenFilesStayTest() {
+        files = kFilesWithFewStays;
         config.timeToSeeResult = 1h;
         config.shortestStay = std::chrono::hours(kShortestStayHours);
     }
@@ -512,34 +536,46 @@ protected:
     bool arrive() {
         return newcomers.emplace_back(port()).signsIn("newcomer " + std::to_string(newcomers.size()));
     }
-    void takeTheLentPlaces() {
-        for (size_t i = 0; i < practice::limitsUnder(kFiles).overdraft; ++i)
+    void callAwayForTheLentPlaces() {
+        for (int i = 0; i < lent(); ++i)
             ASSERT_TRUE(arrive()) << "newcomer " << i;
+        int calledAway = 0;
+        for (int table = 0; calledAway < lent(); ++table) {
+            finishGame(tableOf(3 * table));
+            calledAway += table == 0 ? 2 : 3;
+        }
+        ASSERT_EQ(calledAway, lent()) << "a player of the crowd between games, whom a newcomer would cut";
+        ASSERT_EQ(crowdEnded(), 0) << "a stay ended before anyone needed its descriptor";
+    }
+    // What the stays may hold while the lent places are all taken again.
+    int staysWithoutEnding() const {
+        const practice::Limits limits = practice::limitsUnder(files);
+        return static_cast<int>(limits.overdraft + limits.stays) - lent();
+    }
+    void takeTheDescriptorsLeft() {
+        for (int i = 0; i < staysWithoutEnding(); ++i)
+            ASSERT_TRUE(arrive()) << "a newcomer refused while the stays have descriptors of their own";
+        EXPECT_EQ(crowdEnded(), 0) << "a stay ended while the reserve had a descriptor for the newcomer";
     }
 
     std::list<SocketPlayer> newcomers;
 };
 
-// The first table's game ends, then the second's: the crowd's five players there are called away. Each
-// newcomer who comes then ends the stay that has lasted longest, the first table's before the second's, and
-// only that; once nobody stays, the next newcomer is refused.
+// Each newcomer who comes once the descriptors are taken ends the stay that has lasted longest, the first
+// table's before the second's, and only that, until every place kept above the limit is lent again.
 using OpenFilesLongStayTest = OpenFilesStayTest<0>;
 
 TEST_F(OpenFilesLongStayTest, ANewcomerEndsTheStayOfTheCalledAwayPlayerWhoHasStayedLongest) {
-    ASSERT_NO_FATAL_FAILURE(takeTheLentPlaces());
-    const std::vector<SocketPlayer*> secondTable = tableOf(3);
-    finishFirstGame();
-    finishGame(secondTable);
-    // In the order in which they began to stay.
-    const std::vector<SocketPlayer*> stayers[] = {{firstTable[0], firstTable[1]}, secondTable};
+    ASSERT_NO_FATAL_FAILURE(callAwayForTheLentPlaces());
+    ASSERT_NO_FATAL_FAILURE(takeTheDescriptorsLeft());
+    const std::vector<SocketPlayer*> stayers[] = {{firstTable[0], firstTable[1]}, tableOf(3)};
     const auto ended = [](const std::vector<SocketPlayer*>& players) {
         return static_cast<int>(std::ranges::count_if(players, &SocketPlayer::hasEnded));
     };
-    ASSERT_EQ(crowdEnded(), 0) << "a stay ended before anyone needed its descriptor";
-
-    const int staying = static_cast<int>(stayers[0].size() + stayers[1].size());
-    for (int gone = 1; gone <= staying; ++gone) {
-        ASSERT_TRUE(arrive()) << "a newcomer refused while " << staying - gone + 1 << " called away stay";
+    const int ending = lent() - staysWithoutEnding();
+    ASSERT_GE(ending, 3) << "too few descriptors to end stays of both tables";
+    for (int gone = 1; gone <= ending; ++gone) {
+        ASSERT_TRUE(arrive()) << "a newcomer refused while a lent place is free";
         ASSERT_TRUE(eventually([&] { return crowdEnded() >= gone; }));
         const int fromFirst = std::min(gone, static_cast<int>(stayers[0].size()));
         EXPECT_EQ(ended(stayers[0]), fromFirst) << "the longest stays end first";
@@ -549,7 +585,8 @@ TEST_F(OpenFilesLongStayTest, ANewcomerEndsTheStayOfTheCalledAwayPlayerWhoHasSta
     EXPECT_TRUE(honest->answers());
     for (SocketPlayer& newcomer : newcomers)
         EXPECT_TRUE(newcomer.answers()) << "a newcomer was cut";
-    EXPECT_FALSE(arrive()) << "a newcomer let in when nobody stays";
+    EXPECT_FALSE(arrive()) << "a newcomer let in when every place kept above the limit is lent";
+    EXPECT_EQ(crowdEnded(), ending) << "a stay ended for a newcomer who was refused";
 }
 
 // A stay that has not lasted the shortest stay is left alone, for its player may not have seen his result
@@ -557,8 +594,8 @@ TEST_F(OpenFilesLongStayTest, ANewcomerEndsTheStayOfTheCalledAwayPlayerWhoHasSta
 using OpenFilesYoungStayTest = OpenFilesStayTest<1>;
 
 TEST_F(OpenFilesYoungStayTest, ANewcomerLeavesAStayShorterThanTheShortestAlone) {
-    ASSERT_NO_FATAL_FAILURE(takeTheLentPlaces());
-    finishFirstGame();
+    ASSERT_NO_FATAL_FAILURE(callAwayForTheLentPlaces());
+    ASSERT_NO_FATAL_FAILURE(takeTheDescriptorsLeft());
     EXPECT_FALSE(arrive());
     EXPECT_EQ(crowdEnded(), 0);
 }
@@ -577,7 +614,7 @@ TEST_P(OpenFilesGivenBackTest, NobodyIsClosedAtTheEndOfAGame) {
         // Mid-game: an escape of his own, which ends his table mates' game.
         SocketPlayer& leaver = crowd.back();
         leaver.disconnect();
-        for (SocketPlayer* mate : tableOf(kRoom - 1))
+        for (SocketPlayer* mate : tableOf(room() - 1))
             if (mate != &leaver) {
                 EXPECT_EQ(mate->await<CSLeaveRoom>().other(), "Bad");
                 kept.push_back(mate);
