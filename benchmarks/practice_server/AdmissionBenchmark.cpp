@@ -33,6 +33,9 @@ std::string householdAddress(int player) {
     return "127.0." + std::to_string(1 + household / 250) + "." + std::to_string(1 + household % 250);
 }
 
+// How long after connecting a far player signs in.
+constexpr std::chrono::milliseconds kFarSignIn(250);
+
 int ended(const std::list<SocketPlayer>& players) {
     return static_cast<int>(std::ranges::count_if(players, &SocketPlayer::hasEnded));
 }
@@ -221,6 +224,92 @@ BENCHMARK(crowdAroundASchool)
     ->Unit(benchmark::kMillisecond);
 
 using Clock = std::chrono::steady_clock;
+
+// The real program is full: 127.0.0.2 holds every place with known identities, three to a table, and all of
+// them say ready at once. Newcomers from addresses of their own come a few milliseconds apart, so that the
+// burst straddles the end of the tables' pause before the deal, and each signs in a quarter of a second after
+// connecting, as a far player does, when those after him have connected too.
+// Aims: at least as many newcomers let in as there are places lent above the capacity, none of them cut for
+// another, and none of the crowd booked an escape: those let go for a newcomer were between games.
+void burstAtTheDeal(benchmark::State& state) {
+    const auto openFiles = static_cast<int>(state.range(0));
+    const auto newcomerCount = static_cast<int>(state.range(1));
+    const std::chrono::microseconds apart(state.range(2));
+    const int places = placesUnder(openFiles);
+    if (!mayOpen(state, 2 * static_cast<rlim_t>(openFiles)))
+        return;
+    const TemporaryFolder folder;
+    makeAccounts(folder.path(), "seated", places);
+    // The pause before a deal, which the server takes as it would for its players.
+    const auto pause = std::chrono::milliseconds(practice::Config{}.thinkTime);
+    ServerProgram server({"--port", "0", "--data-dir", folder.path()}, openFiles);
+    auto log = std::async(std::launch::async, [&] { return server.readAll(); });
+    std::list<SocketPlayer> crowd;
+    for (int i = 0; i < places; ++i) {
+        SocketPlayer& player = crowd.emplace_back(server.port(), "127.0.0.1", "127.0.0.2");
+        if (!player.signsIn("seated " + std::to_string(i))) {
+            state.SkipWithError("the crowd could not fill the server");
+            return;
+        }
+        player.enter(0);
+    }
+
+    std::list<SocketPlayer> newcomers;
+    std::vector<char> letIn(newcomerCount);
+    for (auto _ : state) {
+        const auto readyAt = Clock::now();
+        for (SocketPlayer& player : crowd)
+            player.ready();
+        const auto first = readyAt + pause - apart * newcomerCount / 2;
+        std::vector<std::jthread> coming;
+        for (int i = 0; i < newcomerCount; ++i) {
+            std::this_thread::sleep_until(first + apart * i);
+            SocketPlayer& newcomer = newcomers.emplace_back(server.port(), "127.0.0.1",
+                                                            "127.0." + std::to_string(10 + i / 250) + "." +
+                                                                std::to_string(1 + i % 250));
+            coming.emplace_back([&newcomer, &letIn, i] {
+                std::this_thread::sleep_for(kFarSignIn);
+                letIn[i] = newcomer.signsIn("newcomer " + std::to_string(i));
+            });
+        }
+    }
+
+    int dealt = 0;
+    for (SocketPlayer& player : crowd) {
+        try {
+            player.await<SGameStart>();
+            ++dealt;
+        } catch (const std::runtime_error&) {
+            // Let go for a newcomer.
+        }
+    }
+    const int cut =
+        static_cast<int>(std::ranges::count_if(newcomers, [&](SocketPlayer& one) { return !one.answers(); }));
+    server.finish(SIGTERM);
+    log.get();
+    int coinsBooked = 0;
+    practice::Accounts accounts(folder.path(), kStartingCoins);
+    for (int i = 0; i < places; ++i)
+        coinsBooked += accounts.find("seated " + std::to_string(i)).value().coins != kStartingCoins;
+    const int admitted = static_cast<int>(std::ranges::count(letIn, 1));
+
+    state.counters["places"] = places;
+    state.counters["lent_places"] = static_cast<double>(practice::limitsUnder(openFiles).overdraft);
+    state.counters["newcomers"] = newcomerCount;
+    state.counters["newcomers_let_in"] = admitted;
+    state.counters["newcomers_let_in_then_cut"] = cut - (newcomerCount - admitted);
+    state.counters["crowd_let_go"] = places - dealt;
+    state.counters["crowd_booked_coins"] = coinsBooked;
+}
+BENCHMARK(burstAtTheDeal)
+    ->ArgNames({"open_files", "newcomers", "apart_us"})
+    ->Args({128, 6, 3500})
+    ->Apply([](Registration* full) {
+        addFullSizeCases(full, {{1024, 24, 3500}});
+    })
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A player of a crowd that stays at its table and in its games: he says ready as soon as a game has ended,
 // and takes `pace` over each of his moves.
