@@ -48,7 +48,8 @@ public:
     // Does as much of what drawing the canvas needs as the share leaves. The pixels that are not made yet are
     // asked of the workers, and those that come within the patience are made too.
     Readiness prepare(const Canvas& canvas, Share share);
-    // The same for a picture drawn whole at its own size.
+    // Does as much of what drawing the picture whole, at its own size, needs as the share leaves, but never
+    // waits: pixels that are not made yet are asked of the workers, and the share's patience goes unused.
     Readiness prepare(const Texture& texture, Share share);
     // Draws the canvas with what is ready, with its top-left corner at the given pixel, on black. What the
     // canvas's pictures have that it did not draw, such as a copy at a size it no longer shows, is let go.
