@@ -1,3 +1,4 @@
+#include "engine/graphics/DrawingInto.h"
 #include "engine/graphics/TextureUpload.h"
 
 #include <algorithm>

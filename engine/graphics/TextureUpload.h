@@ -62,22 +62,6 @@ struct Texture::Upload {
     bool opaque = false;
 };
 
-// While it lasts, drawing goes into the texture, and then onto the screen again. Between the renderer's calls
-// the screen is thus always the target, and the output size that SDL gives is always the window's, never
-// that of a texture made for a picture.
-class DrawingInto {
-public:
-    DrawingInto(SDL_Renderer* renderer, SDL_Texture* texture) : renderer_(renderer) {
-        SDL_SetRenderTarget(renderer, texture);
-    }
-    ~DrawingInto() { SDL_SetRenderTarget(renderer_, nullptr); }
-    DrawingInto(const DrawingInto&) = delete;
-    DrawingInto& operator=(const DrawingInto&) = delete;
-
-private:
-    SDL_Renderer* renderer_;
-};
-
 // What a quad is drawn with now.
 struct Renderer::Choice {
     SDL_Texture* texture = nullptr;
