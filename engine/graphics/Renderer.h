@@ -25,6 +25,10 @@ public:
         LooksWhole,
         // With a picture at another size in place of one that is not ready.
         WithStandIns,
+        // Without a picture for which the graphics card has refused a texture. It is asked again a while
+        // later,
+        // and meanwhile frames are drawn without the picture rather than wait for it.
+        Refused,
         // Without some picture.
         Lacking,
     };
@@ -84,6 +88,8 @@ private:
     void draw(std::span<const Quad> quads, int width, Point corner);
     void letGoOfWhatWasNotDrawn(std::span<const Quad> quads);
     void letGoOfCopiesLongNotDrawn();
+    // Whether the graphics card has refused a texture for the picture too lately to be asked again.
+    bool isResting(const Texture::Upload& upload) const;
     // What is drawn into now: the screen, or the texture of a DrawingInto.
     void clear(Color color);
     void submit(std::span<const Drawn> quads, Point corner);
