@@ -44,8 +44,8 @@ struct Config {
     std::chrono::milliseconds thinkTime{1000};
     // How long a person may stay silent before the server moves for them. A client's own clock answers a bid
     // after 11 s and plays after 33 s, so these only catch one that has stopped running. After two such turns
-    // in a row the server moves for the person at once, as for a computer player, until he bids or plays
-    // again.
+    // in a row the server bids and plays for the person as for a computer player, after `thinkTime`, for the
+    // rest of the game or until he bids or plays again.
     std::chrono::milliseconds bidTimeout{20'000};
     std::chrono::milliseconds playTimeout{40'000};
     // How long a player whom the server calls away after his game keeps his connection, unless he closes it

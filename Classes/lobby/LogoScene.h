@@ -3,7 +3,7 @@
 #include "lobby/shared/LobbyScene.h"
 
 // The first scene. It starts the dispatchers, connects, signs in as a guest and changes to the hall. After a
-// failure it stays, and only the back key, which quits, leads on.
+// failure it stays until the back key, which quits, or a return from the background, which tries again.
 class LogoScene : public LobbyScene {
 public:
     LogoScene();

@@ -6,8 +6,10 @@
 
 #include <cstdint>
 
-// The ready-made actions. All are autoreleased. Those that take a duration take it first, in seconds, and
-// change at a steady rate from whatever they find when they start; an animation takes its own frames' time:
+// The ready-made actions. All are autoreleased. Those that take a duration take it first, in seconds. The
+// moves, scales, skews and fadeTo change at a steady rate from whatever they find when they start; fadeIn and
+// progressTo start where their comments say, tween hands the steady progress to its function, delay changes
+// nothing, and an animation takes its own frames' time:
 //     card->runAction(actions::sequence({actions::delay(0.3f), actions::moveTo(0.1f, {360, 0})}));
 namespace engine::actions {
 

@@ -1,6 +1,7 @@
 #include "engine/graphics/Renderer.h"
 
 #include "engine/graphics/DisplayError.h"
+#include "engine/graphics/DrawingInto.h"
 #include "engine/graphics/TextureUpload.h"
 #include "engine/platform/Log.h"
 

@@ -25,6 +25,10 @@ public:
         LooksWhole,
         // With a picture at another size in place of one that is not ready.
         WithStandIns,
+        // Without a picture for which the graphics card has refused a texture. It is asked again a while
+        // later,
+        // and meanwhile frames are drawn without the picture rather than wait for it.
+        Refused,
         // Without some picture.
         Lacking,
     };
@@ -48,7 +52,8 @@ public:
     // Does as much of what drawing the canvas needs as the share leaves. The pixels that are not made yet are
     // asked of the workers, and those that come within the patience are made too.
     Readiness prepare(const Canvas& canvas, Share share);
-    // The same for a picture drawn whole at its own size.
+    // Does as much of what drawing the picture whole, at its own size, needs as the share leaves, but never
+    // waits: pixels that are not made yet are asked of the workers, and the share's patience goes unused.
     Readiness prepare(const Texture& texture, Share share);
     // Draws the canvas with what is ready, with its top-left corner at the given pixel, on black. What the
     // canvas's pictures have that it did not draw, such as a copy at a size it no longer shows, is let go.
@@ -83,6 +88,8 @@ private:
     void draw(std::span<const Quad> quads, int width, Point corner);
     void letGoOfWhatWasNotDrawn(std::span<const Quad> quads);
     void letGoOfCopiesLongNotDrawn();
+    // Whether the graphics card has refused a texture for the picture too lately to be asked again.
+    bool isResting(const Texture::Upload& upload) const;
     // What is drawn into now: the screen, or the texture of a DrawingInto.
     void clear(Color color);
     void submit(std::span<const Drawn> quads, Point corner);

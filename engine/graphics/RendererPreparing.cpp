@@ -1,3 +1,4 @@
+#include "engine/graphics/DrawingInto.h"
 #include "engine/graphics/TextureUpload.h"
 
 #include <algorithm>
@@ -16,6 +17,9 @@ constexpr std::size_t kMeasuredBytes = 256 << 10;
 constexpr double kMeasureWeight = 0.25;
 // About a second.
 constexpr std::uint64_t kFramesToKeepCopiesNotDrawn = 60;
+// When the graphics card refuses a texture, as when it has no room, the picture is asked again after about a
+// second, which leaves the card time to free some and does not fill the log with a refusal each frame.
+constexpr std::uint64_t kFramesToRestAfterRefusal = 60;
 // While it waits for pixels, a call looks this often at all that it waits for.
 constexpr Clock::duration kPatienceStep = std::chrono::milliseconds(1);
 // Drawing a canvas whole waits no longer than this for a picture's pixels, should they never come.
@@ -189,7 +193,14 @@ Renderer::Choice Renderer::choose(const Quad& quad, int width, Work* work) {
     for (const Texture* standIn = texture.standIn_; standIn; standIn = standIn->standIn_)
         if (const Texture::Upload* upload = uploaded(*standIn); upload && upload->hasPicture())
             return {upload->levels.front().get(), upload->opaque, Readiness::WithStandIns};
+    // Also while its pixels are decoded again for the next try, which waiting for would hold the frames.
+    if (upload && upload->refusedInFrame != 0)
+        return {nullptr, false, Readiness::Refused};
     return {nullptr, false, Readiness::Lacking};
+}
+
+bool Renderer::isResting(const Texture::Upload& upload) const {
+    return upload.refusedInFrame != 0 && frame_ - upload.refusedInFrame < kFramesToRestAfterRefusal;
 }
 
 bool Renderer::make(const Texture& texture, Work& work) {
@@ -200,13 +211,20 @@ bool Renderer::make(const Texture& texture, Work& work) {
     Texture::Upload& upload = *texture.upload_;
     if (upload.hasPicture())
         return true;
+    if (isResting(upload))
+        return false;
 
     const PixelSize size = texture.pixelSize();
     if (const Canvas* recording = texture.recording()) {
         // Its own pictures first, for they may need drawing into targets of their own. A recording never
-        // changes, so it is made of nothing that stands in for another.
-        if (prepare(recording->quads(), size.width, work) > Readiness::LooksWhole && !work.waits())
+        // changes, so it is made of nothing that stands in for another, nor without a picture that the card
+        // refused: it waits as long as that picture does, and so is drawn as refused too.
+        if (const Readiness parts = prepare(recording->quads(), size.width, work);
+            parts > Readiness::LooksWhole && !work.waits()) {
+            if (parts == Readiness::Refused)
+                upload.refusedInFrame = frame_;
             return false;
+        }
         // Its texture is made once its pictures are ready, not before, for their decoded pixels would be held
         // beside it; and drawn into once the frame has the time. A recording at the same size that it stands
         // in for gives its own instead, which saves making one.
@@ -222,17 +240,22 @@ bool Renderer::make(const Texture& texture, Work& work) {
                 return false;
             const auto start = Clock::now();
             upload.unfinished = newTexture(renderer_.get(), size, SDL_TEXTUREACCESS_TARGET);
+            if (!upload.unfinished) {
+                upload.refusedInFrame = frame_;
+                return false;
+            }
             work.made(bytesOf(size), start);
             if (!work.mayMake(bytesOf(size)))
                 return false;
         }
         const auto start = Clock::now();
-        if (upload.unfinished) {
+        {
             const DrawingInto into(renderer_.get(), upload.unfinished.get());
             clear(recording->background());
             draw(recording->quads(), size.width, {});
         }
         upload.levels.push_back(std::move(upload.unfinished));
+        upload.refusedInFrame = 0;
         texture.standIn_ = nullptr;
         work.made(bytesOf(size), start);
         return true;
@@ -245,12 +268,18 @@ bool Renderer::make(const Texture& texture, Work& work) {
     if (!work.mayMake(bytesOf(size)))
         return false;
     const auto start = Clock::now();
+    // The pixels go either way: they would be held for as long as the card refuses, which may be for want of
+    // memory, and are decoded again for the next try.
     const Texture::Pixels pixels = texture.takePixels();
     upload.opaque = pixels.opaque;
     TexturePointer uploaded = newTexture(renderer_.get(), pixels.image.size(), SDL_TEXTUREACCESS_STATIC);
-    if (uploaded)
-        SDL_UpdateTexture(uploaded.get(), nullptr, pixels.image.data(), pixels.image.pitch());
+    if (!uploaded) {
+        upload.refusedInFrame = frame_;
+        return false;
+    }
+    SDL_UpdateTexture(uploaded.get(), nullptr, pixels.image.data(), pixels.image.pitch());
     upload.levels.push_back(std::move(uploaded));
+    upload.refusedInFrame = 0;
     texture.standIn_ = nullptr;
     work.made(bytesOf(size), start);
     return true;
@@ -264,18 +293,20 @@ bool Renderer::fit(const Texture& texture, PixelSize size, Work& work) {
     copy->lastWanted = frame_;
     if (copy->isDone())
         return true;
-    if (!upload.hasPicture() || !upload.levels.front())
+    if (!upload.hasPicture() || isResting(upload))
         return false;
     if (!copy->texture) {
         if (!work.mayMake(bytesOf(size)))
             return false;
         const auto start = Clock::now();
         copy->texture = newTexture(renderer_.get(), size, SDL_TEXTUREACCESS_TARGET);
-        work.made(bytesOf(size), start);
         if (!copy->texture) {
             std::erase_if(upload.fitted, [&](const TextureCopy& failed) { return &failed == copy; });
+            upload.refusedInFrame = frame_;
             return false;
         }
+        upload.refusedInFrame = 0;
+        work.made(bytesOf(size), start);
         if (std::ranges::none_of(withCopies_,
                                  [&](const auto& held) { return held.lock() == texture.upload_; }))
             withCopies_.push_back(texture.upload_);
@@ -295,16 +326,22 @@ bool Renderer::fit(const Texture& texture, PixelSize size, Work& work) {
 }
 
 bool Renderer::halve(const Texture& texture, std::size_t halvings, Work& work) {
-    auto& levels = texture.upload_->levels;
-    while (levels.size() <= halvings && levels.back()) {
+    Texture::Upload& upload = *texture.upload_;
+    auto& levels = upload.levels;
+    while (levels.size() <= halvings) {
+        if (isResting(upload))
+            return false;
         const PixelSize larger = sizeOf(levels.back().get());
         const PixelSize size{(larger.width + 1) / 2, (larger.height + 1) / 2};
         if (!work.mayMake(2 * bytesOf(size)))
             return false;
         const auto start = Clock::now();
         TexturePointer half = newTexture(renderer_.get(), size, SDL_TEXTUREACCESS_TARGET);
-        if (!half)
+        if (!half) {
+            upload.refusedInFrame = frame_;
             return false;
+        }
+        upload.refusedInFrame = 0;
         copyInto(renderer_.get(), levels.back().get(), half.get());
         levels.push_back(std::move(half));
         work.made(2 * bytesOf(size), start);

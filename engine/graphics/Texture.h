@@ -39,7 +39,8 @@ public:
     // Frees the pixels until the texture is next drawn, and forgets any making of them under way.
     void unload();
     // Whether the picture, or a whole copy of it at another size, is on the graphics card, so that drawing
-    // it costs no more than drawing any other picture, or than drawing it scaled for a frame.
+    // it costs no more than drawing any other picture, or than drawing it scaled for a frame. A picture for
+    // which the card refused a texture is not, until a later try succeeds.
     bool isOnGraphicsCard() const;
     // Drawn in its place, scaled, until this one is ready to draw: the same picture at another density. Of a
     // stand-in that is not ready itself, its own stand-in is taken.

@@ -50,8 +50,8 @@ struct Texture::Upload {
     }
 
     std::weak_ptr<SDL_Renderer> renderer;
-    // The picture, then as many copies, each half the size of the one before, as have been needed. The
-    // picture itself is let go while only its fitted copies are drawn.
+    // The picture, then as many copies, each half the size of the one before, as have been needed; none is
+    // null. The picture itself is let go while only its fitted copies are drawn.
     std::vector<TexturePointer> levels;
     // Copies at the sizes at which it fills the screen, for a backdrop larger than that. A frame may show one
     // picture at two such sizes.
@@ -59,23 +59,10 @@ struct Texture::Upload {
     // A recording's texture, made in one frame and drawn into in a later one.
     TexturePointer unfinished;
     std::uint64_t lastDrawnWhole = 0;
+    // The frame in which the graphics card last refused a texture for the picture or a copy, until one is
+    // made.
+    std::uint64_t refusedInFrame = 0;
     bool opaque = false;
-};
-
-// While it lasts, drawing goes into the texture, and then onto the screen again. Between the renderer's calls
-// the screen is thus always the target, and the output size that SDL gives is always the window's, never
-// that of a texture made for a picture.
-class DrawingInto {
-public:
-    DrawingInto(SDL_Renderer* renderer, SDL_Texture* texture) : renderer_(renderer) {
-        SDL_SetRenderTarget(renderer, texture);
-    }
-    ~DrawingInto() { SDL_SetRenderTarget(renderer_, nullptr); }
-    DrawingInto(const DrawingInto&) = delete;
-    DrawingInto& operator=(const DrawingInto&) = delete;
-
-private:
-    SDL_Renderer* renderer_;
 };
 
 // What a quad is drawn with now.
