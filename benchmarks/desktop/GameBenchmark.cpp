@@ -18,6 +18,8 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <string>
+#include <string_view>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -31,6 +33,16 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr Milliseconds kFrame{1000 * support::Stage::kFrameTime};
 constexpr double kLateMilliseconds = 22;
 constexpr size_t kLongestSitting = 20'000;
+
+// What the figures of frames leave out, as each benchmark says in its output.
+constexpr std::string_view kFramesLeaveOut =
+    "each frame's work in this process, from taking its events to presenting it; not the X server's showing "
+    "of it";
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
 
 // A player in the hall of a practice server, every frame of whom is timed. A tap is one frame.
 class TimedPlayer {
@@ -209,9 +221,12 @@ private:
     std::vector<double> _framesHeldAfterResizes;
 };
 
-// Rounds of the changes of scene that a player makes from the hall and back, each timed from the start of the
-// frame that takes the tap or the back key until the screen has settled.
-class SceneChanges : public TimedPlayer {
+// Rounds of the changes of scene that a player makes from the hall and back, in the game's own stepped
+// frames: each timed from the start of the frame that takes the tap or the back key until the end of the last
+// frame that drew something new. The tap is handed to the game at the start of a frame, and the game's clock
+// moves on by a frame's length each frame however long it took, so that a change of scene takes the same
+// number of frames in each round. What a player sees in the window is timed in ProgramBenchmark.cpp.
+class SceneChangesInSteppedFrames : public TimedPlayer {
 public:
     void walk() {
         const auto tap = [this](std::string_view picture) {
@@ -222,7 +237,7 @@ public:
             return [this, scene] { return _game.sceneName() == scene; };
         };
         const auto isReady = [this] { return _player.canPress(kReady); };
-        for (int round = sized(3, 1); round > 0; --round) {
+        for (int round = sized(5, 1); round > 0; --round) {
             change("hall_to_shop", tap("hall_dock_market.png"), isOn(SceneNames::kMarketplace));
             change("shop_to_hall", back, isOn(SceneNames::kHall));
             change("hall_to_help", tap("hall_dock_help.png"), isOn(SceneNames::kHelp));
@@ -237,6 +252,7 @@ public:
     void report(benchmark::State& state) const {
         for (const auto& [name, change] : _changes) {
             const auto& [waits, times] = change;
+            state.counters[name + "_median_ms"] = median(waits);
             state.counters[name + "_best_ms"] = *std::ranges::min_element(waits);
             state.counters[name + "_worst_ms"] = *std::ranges::max_element(waits);
             state.counters[name + "_longest_frame_ms"] = *std::ranges::max_element(times);
@@ -285,6 +301,7 @@ void openWindow() {
 // Aim: 99.9% of the frames in less than 22 ms. Games are played until one has had a bomb, or a trial run's
 // one.
 void framesOfWholeGames(benchmark::State& state) {
+    state.SetLabel(std::string(kFramesLeaveOut));
     openWindow();
     for (auto _ : state) {
         Sitting sitting;
@@ -306,9 +323,11 @@ void framesOfWholeGames(benchmark::State& state) {
 }
 BENCHMARK(framesOfWholeGames)->Iterations(1)->Unit(benchmark::kSecond);
 
-// A walk through the game in a real window, once an iteration, with its figures reported.
+// A walk through the game in a real window, once an iteration, with its figures reported, and what they leave
+// out.
 template <class Walk>
-void walkInAWindow(benchmark::State& state) {
+void walkInAWindow(benchmark::State& state, std::string_view leavesOut) {
+    state.SetLabel(std::string(leavesOut));
     openWindow();
     for (auto _ : state) {
         Walk walk;
@@ -320,14 +339,20 @@ void walkInAWindow(benchmark::State& state) {
 
 // Aim: no frame over 22 ms in any part of the road.
 void framesOfTheRoad(benchmark::State& state) {
-    walkInAWindow<Road>(state);
+    walkInAWindow<Road>(state,
+                        std::string(kFramesLeaveOut) + "; a part's seconds are its frames at a fixed step");
 }
 BENCHMARK(framesOfTheRoad)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Aim: each cross-fade (the hall to the shop or the help and back, the table to the hall) whole within 170 ms
-// of the tap, the table's ready button within 600 ms of it, and no frame over 22 ms.
+// of the tap, the table's ready button within 600 ms of it, and no frame over 22 ms. Counters: the median of
+// the rounds, which is what a player meets, and the best and worst of them.
 void framesOfSceneChanges(benchmark::State& state) {
-    walkInAWindow<SceneChanges>(state);
+    walkInAWindow<SceneChangesInSteppedFrames>(
+        state,
+        "the game's own frames in this process, at a fixed step of its clock, from the one that takes the "
+        "tap; not the tap's way through the window system, nor the wait for the frame that takes it, "
+        "nor the X server's showing of the frames");
 }
 BENCHMARK(framesOfSceneChanges)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -39,6 +41,15 @@ double secondsSince(Clock::time_point start) {
 double millisecondsBetween(Clock::time_point start, Clock::time_point end) {
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+// What the benchmarks that time the program's start leave out, as they say in their output.
+constexpr std::string_view kWarmStart =
+    "a warm start, the game having run once on this screen, so that the system's caches hold its files";
 
 const char* gameProgram() {
     static const char* const program = [] {
@@ -86,6 +97,7 @@ public:
 
 // Aim: 1.25 times the bare window or less. The two take turns, so that a busy machine slows both alike.
 void windowUp(benchmark::State& state) {
+    state.SetLabel(std::string(kWarmStart) + "; until the window first covers the screen, whatever it shows");
     const Desk desk;
     double total = 0;
     double bareTotal = 0;
@@ -102,6 +114,7 @@ BENCHMARK(windowUp)->UseManualTime()->Iterations(sized(15, 1))->Unit(benchmark::
 
 // Aim: 1200 ms or less, of which 600 are transitions.
 void roomsShown(benchmark::State& state) {
+    state.SetLabel(std::string(kWarmStart) + ", and the guide already read");
     const Desk desk;
     for (auto _ : state)
         state.SetIterationTime(desk.secondsUntil(gameProgram(), [&] { return desk.player.seesHall(); }));
@@ -110,6 +123,7 @@ BENCHMARK(roomsShown)->UseManualTime()->Iterations(sized(5, 1))->Unit(benchmark:
 
 // Aim: 3% of a core or less, with the music playing.
 void idleHall(benchmark::State& state) {
+    state.SetLabel("the game's process alone: not the X server's work of showing its frames");
     const Desk desk;
     const Program game = desk.screen.start(gameProgram());
     desk.awaitHall();
@@ -235,10 +249,10 @@ private:
     std::jthread _watcher;
 };
 
-// The figures of each change of scene, over the rounds.
-class SceneChanges {
+// The figures of each change of scene as the screen shows it, over the rounds.
+class SceneChangesOnScreen {
 public:
-    explicit SceneChanges(const Desk& desk) : _desk(desk) {}
+    explicit SceneChangesOnScreen(const Desk& desk) : _desk(desk) {}
 
     // A tap on a button of the screen. xdotool moves the pointer in a call of its own beforehand, so that
     // the one timed makes the click alone; its time is in the figure all the same, from just before it runs.
@@ -269,6 +283,10 @@ public:
         double glanceMs = 0;
         for (const auto& [name, rounds] : _figures) {
             const auto most = [&](auto figure) { return std::ranges::max(rounds, {}, figure).*figure; };
+            std::vector<double> settled;
+            for (const SceneChange::Figures& round : rounds)
+                settled.push_back(round.settledMs);
+            state.counters[name + "_median_ms"] = median(settled);
             state.counters[name + "_best_ms"] =
                 std::ranges::min(rounds, {}, &SceneChange::Figures::settledMs).settledMs;
             state.counters[name + "_worst_ms"] = most(&SceneChange::Figures::settledMs);
@@ -288,37 +306,43 @@ private:
 // Each change of scene that a player meets most, timed from the tap on its button, or the Escape key, until
 // the screen settles on the new scene whole; the launch from the start of the program until the hall, and
 // the way into a room until the table's ready button. A tap or a key is one call of xdotool, whose own time
-// the figure counts. Counters: best and worst of the rounds, and the most in a round of the pictures shown
-// on the way, of those nearly all black, and of the time that the screen stayed black at a stretch; and the
-// longest time between glances at the screen, on the average of a change. Aims:
+// the figure counts. Each round starts the program anew, so that each change is its first of that kind.
+// Counters: the median of the rounds, which is what a player meets, and the best and worst of them; the most
+// in a round of the pictures shown on the way, of those nearly all black, and of the time that the screen
+// stayed black at a stretch; and the longest time between glances at the screen, on the average of a
+// change. The same changes in the game's own frames are framesOfSceneChanges in GameBenchmark.cpp. Aims:
 // each cross-fade of the hall to the shop or the help and back, and the way from the table to the hall,
 // whole within 170 ms; the hall within 850 ms of the launch; the table's ready button within 600 ms of the
 // tap on a room.
 void sceneChanges(benchmark::State& state) {
+    state.SetLabel(
+        "from the click's call of xdotool until the screen settles, each round from a fresh launch; "
+        "not the pointer's move beforehand, nor a monitor's refresh, nor the pixels between every "
+        "fourth of every fourth row");
     const Desk desk;
     const support::WindowPlayer& player = desk.player;
-    SceneChanges changes(desk);
+    SceneChangesOnScreen changes(desk);
     for (auto _ : state) {
         SceneChange launch(desk.screen);
         launch.begin();
         Program game = desk.screen.start(gameProgram());
-        changes.add("launch_hall", launch, [&] { return player.seesHall(); });
-        changes.tap("hall_shop", player.kShop, [&] { return player.seesShop(); });
-        changes.pressEscape("shop_hall", [&] { return player.seesHall(); });
-        changes.tap("hall_help", player.kHelp, [&] { return player.seesHelp(); });
-        changes.pressEscape("help_hall", [&] { return player.seesHall(); });
-        changes.tap("hall_table", player.kFirstRoom, [&] { return player.seesReadyButton(); });
+        changes.add("launch_to_hall", launch, [&] { return player.seesHall(); });
+        changes.tap("hall_to_shop", player.kShop, [&] { return player.seesShop(); });
+        changes.pressEscape("shop_to_hall", [&] { return player.seesHall(); });
+        changes.tap("hall_to_help", player.kHelp, [&] { return player.seesHelp(); });
+        changes.pressEscape("help_to_hall", [&] { return player.seesHall(); });
+        changes.tap("hall_to_table", player.kFirstRoom, [&] { return player.seesReadyButton(); });
         require(player.getReadyAndBeDealt());
         desk.screen.movePointer(player.kLeaveTable);
         require(player.openLeavePanel());
         std::this_thread::sleep_for(500ms);
         const auto confirm = [&] { desk.screen.clickWherePointed(); };
-        changes.time("table_hall", confirm, [&] { return player.seesHall(); });
+        changes.time("table_to_hall", confirm, [&] { return player.seesHall(); });
         desk.close(game);
     }
     changes.report(state);
 }
-BENCHMARK(sceneChanges)->Iterations(sized(3, 1))->Unit(benchmark::kSecond);
+BENCHMARK(sceneChanges)->Iterations(sized(5, 1))->Unit(benchmark::kSecond);
 
 // Waits until what the program holds, less the server's images, changes by less than 0.1 MiB in a second:
 // until it has made what it shows anew and let go of what it no longer shows, within a limit. Gives the
@@ -349,6 +373,8 @@ double awaitSettledMemory(const Program& program) {
 // further figure. The bare window is measured in the same run, on the same screen, once it has drawn and
 // settled.
 void memoryAtTheTable(benchmark::State& state) {
+    state.SetLabel("the game's own process, with the X server's images that it maps and what the C library "
+                   "keeps of what it freed; not the X server's own memory");
     const Desk desk;
     for (auto _ : state) {
         Program game = desk.screen.start(gameProgram());

@@ -359,9 +359,14 @@ struct ParkedPlayer {
             // Sent away for want of coins, he too is not told of his readiness.
             wasCalledAway = wasCalledAway && !own.table.sentAway;
             shownCoins = own.table.coins[own.table.seat];
-            // As a churner would, at once.
-            SocketPlayer again(port, "127.0.0.1", "127.0.0.2");
-            cameBack = again.signsIn(identity);
+            // As a churner would, at once. Nothing may throw out of his thread, which would end the program:
+            // the server may have been stopped since he looked, and refuse the connection.
+            try {
+                SocketPlayer again(port, "127.0.0.1", "127.0.0.2");
+                cameBack = again.signsIn(identity);
+            } catch (const std::system_error&) {
+                // He does not come back.
+            }
         }
     }
 };

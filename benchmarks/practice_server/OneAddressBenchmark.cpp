@@ -9,6 +9,7 @@
 #include <atomic>
 #include <csignal>
 #include <future>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -56,16 +57,24 @@ void logFlood(benchmark::State& state) {
     auto log = std::async(std::launch::async, [&] { return server.readAll(); });
 
     std::atomic<int> connections = 0;
+    std::atomic<int> failed = 0;
     for (auto _ : state) {
         const auto end = std::chrono::steady_clock::now() + kFlood;
         std::vector<std::jthread> clients;
         for (int i = 0; i < kThreads; ++i)
             clients.emplace_back([&] {
                 while (std::chrono::steady_clock::now() < end) {
-                    SocketPlayer client(server.port());
-                    client.sendBytes("this is no packet");
-                    if (!client.receive())
-                        ++connections;
+                    // Nothing may throw out of a client's thread, which would end the program.
+                    try {
+                        SocketPlayer client(server.port());
+                        client.sendBytes("this is no packet");
+                        if (!client.receive())
+                            ++connections;
+                    } catch (const std::runtime_error&) {
+                        // Refused, or this machine had no port free, or the server neither closed the
+                        // connection nor sent a message on it.
+                        ++failed;
+                    }
                 }
             });
     }
@@ -73,6 +82,7 @@ void logFlood(benchmark::State& state) {
     server.finish(SIGTERM);
     const std::string lines = log.get();
     state.counters["connections"] = connections.load();
+    state.counters["connections_failed"] = failed.load();
     state.counters["log_lines"] = static_cast<double>(std::ranges::count(lines, '\n'));
 }
 BENCHMARK(logFlood)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

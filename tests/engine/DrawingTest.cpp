@@ -27,6 +27,15 @@ constexpr Color kGrey{127, 127, 127};
 
 class DrawingTest : public EngineTest {
 protected:
+    // The longest that a wait on the pictures of a test may take. A few seconds are plenty, so that a fault
+    // fails at once rather than after the stage's minute.
+    static constexpr std::chrono::seconds kPatience{5};
+
+    // Until a frame has nothing new to draw: its pictures are made, and it is shown whole.
+    bool settle() {
+        return stage.waitUntil([] { return !View::shared().drawFrame(); }, kPatience);
+    }
+
     void expectColors(const std::vector<std::pair<Point, Color>>& expected) {
         const Image image = stage.screenshot();
         for (const auto& [at, color] : expected) {
@@ -239,7 +248,7 @@ TEST_F(DrawingTest, AFadeLetsGoOfTheOldScenesPicturesAndWaitsInTheBlackForTheNew
     view.open(Surface::OffScreen);
     const Ref<Texture> old = TextureCache::shared().texture("old.png");
     stage.run(sceneShowing(old));
-    ASSERT_TRUE(stage.waitUntil([&] { return !view.drawFrame(); }));
+    ASSERT_TRUE(settle());
     GatedPicture next(kBlue);
 
     const Ref<Transition> fade = create<FadeTransition>(1, sceneShowing(next.texture()));
@@ -256,7 +265,7 @@ TEST_F(DrawingTest, AFadeLetsGoOfTheOldScenesPicturesAndWaitsInTheBlackForTheNew
     EXPECT_FALSE(view.keepsAnOlderFrame()) << "the black is shown, not the last of the old scene";
     expectColors({{{400, 240}, kBlack}});
     next.open();
-    ASSERT_TRUE(stage.waitUntil([&] { return next.texture()->isOnGraphicsCard(); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(stage.waitUntil([&] { return next.texture()->isOnGraphicsCard(); }, kPatience));
     Director::shared().advance(0.1f);
     expectColors({{{400, 240}, {0, 0, 51}}});
 }
@@ -274,7 +283,7 @@ TEST_F(DrawingTest, ACrossFadeWaitsForTheNewScenesPicturesBeforeItStarts) {
     EXPECT_FALSE(View::shared().drawFrame()) << "the old scene alone is shown, and shows nothing new";
     expectColors({{{400, 240}, kRed}});
     next.open();
-    ASSERT_TRUE(stage.waitUntil([&] { return next.texture()->isOnGraphicsCard(); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(stage.waitUntil([&] { return next.texture()->isOnGraphicsCard(); }, kPatience));
     Director::shared().advance(0.5f);
     expectColors({{{400, 240}, {127, 0, 127}}});
 }
@@ -286,7 +295,7 @@ TEST_F(DrawingTest, ACrossFadeKeepsTheWindowsSizeWhilePicturesAreDrawnElsewhere)
     View& view = View::shared();
     view.open(Surface::OffScreen);
     stage.run(plainScene(kRed));
-    ASSERT_TRUE(stage.waitUntil([&] { return !view.drawFrame(); }));
+    ASSERT_TRUE(settle());
     GatedPicture next(kBlue);
     Scene* destination = sceneShowing(next.texture());
     auto* small = create<RenderTexture>(Size{40, 30});
@@ -306,7 +315,7 @@ TEST_F(DrawingTest, ACrossFadeKeepsTheWindowsSizeWhilePicturesAreDrawnElsewhere)
     for (int still = 0; still < 5; ++still)
         frame();
     next.open();
-    ASSERT_TRUE(stage.waitUntil(frame, std::chrono::seconds(5)));
+    ASSERT_TRUE(stage.waitUntil(frame, kPatience));
     EXPECT_THAT(sizes, testing::Each(Size(1280, 768)));
     expectColors({{{400, 240}, kBlue}, {{10, 10}, kWhite}});
 }
@@ -316,7 +325,7 @@ TEST_F(DrawingTest, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
     view.open(Surface::OffScreen);
     auto* label = stage.show(create<Label>("10", 20), {.at = {400, 240}});
     EXPECT_TRUE(view.drawFrame());
-    ASSERT_TRUE(stage.waitUntil([&] { return !view.drawFrame(); }));
+    ASSERT_TRUE(settle());
 
     label->setText("10");
     stage.show(create<ColorLayer>(kRed), {.visible = false});
@@ -346,7 +355,7 @@ TEST_F(DrawingTest, AStillFrameIsDrawnAgainUntilItsLargePictureIsDecoded) {
     EXPECT_TRUE(view.drawFrame());
 
     mayFinish.set_value();
-    EXPECT_TRUE(stage.waitUntil([&] { return !view.drawFrame(); }));
+    EXPECT_TRUE(settle());
     expectColors({{{400, 240}, kRed}});
 }
 
@@ -356,7 +365,7 @@ TEST_F(DrawingTest, ALabelAtANewScaleShowsItsOldPictureUntilTheNewOneIsPainted) 
     View& view = View::shared();
     view.open(Surface::OffScreen);
     auto* label = stage.show(create<Label>("国国", 20), {.at = {400, 240}});
-    ASSERT_TRUE(stage.waitUntil([&] { return !view.drawFrame(); }));
+    ASSERT_TRUE(settle());
 
     const BusyWorkers busy;
     label->setScale(2);
@@ -424,11 +433,6 @@ protected:
 
     Sprite* showBackdrop() { return stage.show(create<Sprite>(picture), {.anchor = anchor::kBottomLeft}); }
 
-    // Until a frame has nothing new to draw. A few seconds are plenty, so that a fault fails at once.
-    bool settle() {
-        return stage.waitUntil([] { return !View::shared().drawFrame(); }, std::chrono::seconds(5));
-    }
-
     static std::size_t bytesOf(int width, int height) { return std::size_t{4} * width * height; }
 
     Texture* picture = nullptr;
@@ -446,6 +450,17 @@ TEST_F(BackdropTest, DrawnAtTwoSizesInAFrameIsMadeOnceAndKeepsACopyAtEach) {
     EXPECT_EQ(made, 1);
     EXPECT_EQ(uploadedBytes(), bytesOf(1280, 768) + bytesOf(1280, 576));
     expectColors({{{400, 100}, kBlue}, {{400, 450}, kBlue}});
+}
+
+// A picture drawn only through its copy goes, even when that happens in the renderer's very first frame,
+// which a frame that never drew the picture itself must not be taken for. Drawn whole at once, as for a
+// screenshot before any frame, the backdrop has its copy made in that first frame whatever the workers' pace.
+TEST_F(BackdropTest, DrawnFromItsCopyInTheFirstFrameLetsGoOfThePictureItself) {
+    showBackdrop();
+    expectColors({{{400, 240}, kBlue}});
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(uploadedBytes(), bytesOf(1280, 768));
+    EXPECT_EQ(made, 1);
 }
 
 // The copy of a picture that no frame draws any more goes after a while, although the picture is kept.
