@@ -1,5 +1,6 @@
 #include "KnownAccounts.h"
 #include "OpenFiles.h"
+#include "ServerBenchmark.h"
 #include "TrialRun.h"
 #include "practice_server/Accounts.h"
 #include "practice_server/Limits.h"
@@ -112,7 +113,7 @@ void churningAddress(benchmark::State& state) {
     server.finish(SIGTERM);
     log.get();
 }
-BENCHMARK(churningAddress)
+SERVER_BENCHMARK(churningAddress)
     ->ArgNames({"open_files", "churner_holds", "newcomers"})
     ->Args({128, 20, 4})
     ->Apply([](Registration* full) {
@@ -213,7 +214,7 @@ void crowdAroundASchool(benchmark::State& state) {
     state.counters["crowd_kept"] = crowdKept;
     state.counters["crowd_signing_in_s"] = signingIn.count();
 }
-BENCHMARK(crowdAroundASchool)
+SERVER_BENCHMARK(crowdAroundASchool)
     ->ArgNames({"open_files", "school", "crowd_addresses"})
     ->Args({128, 6, 3})
     ->Apply([](Registration* full) {
@@ -301,7 +302,7 @@ void burstAtTheDeal(benchmark::State& state) {
     state.counters["crowd_let_go"] = places - dealt;
     state.counters["crowd_booked_coins"] = coinsBooked;
 }
-BENCHMARK(burstAtTheDeal)
+SERVER_BENCHMARK(burstAtTheDeal)
     ->ArgNames({"open_files", "newcomers", "apart_us"})
     ->Args({128, 6, 3500})
     ->Apply([](Registration* full) {
@@ -488,7 +489,7 @@ void parkedCrowd(benchmark::State& state) {
     state.counters["stays_under_3s"] =
         static_cast<double>(std::ranges::count_if(stays, [](double stay) { return stay < 3; }));
 }
-BENCHMARK(parkedCrowd)
+SERVER_BENCHMARK(parkedCrowd)
     ->ArgNames({"open_files", "newcomers", "move_ms"})
     ->Args({128, 4, 50})
     ->Apply([](Registration* full) {

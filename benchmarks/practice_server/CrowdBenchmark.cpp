@@ -1,5 +1,6 @@
 #include "KnownAccounts.h"
 #include "OpenFiles.h"
+#include "ServerBenchmark.h"
 #include "TimedPlays.h"
 #include "TrialRun.h"
 #include "support/ServerProgram.h"
@@ -56,7 +57,7 @@ void crowd(benchmark::State& state) {
     countWaits(state, std::move(waits));
     state.counters["server_MiB"] = server.peakMemoryMiB();
 }
-BENCHMARK(crowd)
+SERVER_BENCHMARK(crowd)
     ->ArgName("people_per_table")
     ->Arg(1)
     ->Arg(3)
@@ -102,7 +103,7 @@ void idleCrowd(benchmark::State& state) {
     server.finish(SIGTERM);
     log.get();
 }
-BENCHMARK(idleCrowd)
+SERVER_BENCHMARK(idleCrowd)
     ->ArgName("idle")
     ->Arg(0)
     ->Arg(kOverTheRoom)
@@ -147,6 +148,6 @@ void signedInCrowd(benchmark::State& state) {
     server.finish(SIGTERM);
     log.get();
 }
-BENCHMARK(signedInCrowd)->Iterations(sized(20, 2))->UseRealTime()->Unit(benchmark::kMillisecond);
+SERVER_BENCHMARK(signedInCrowd)->Iterations(sized(20, 2))->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ServerBenchmark.h"
 #include "TimedPlays.h"
 #include "TrialRun.h"
 #include "support/ServerProgram.h"
@@ -58,7 +59,7 @@ void flood(benchmark::State& state) {
     state.counters["chats_heard_per_s"] = person.table.chatsHeard / elapsed.count();
     state.counters["server_cpu_s"] = server.cpuSeconds();
 }
-BENCHMARK(flood)->ArgName("flood")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(
+SERVER_BENCHMARK(flood)->ArgName("flood")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(
     benchmark::kMillisecond);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ServerBenchmark.h"
 #include "TrialRun.h"
 #include "support/ServerProgram.h"
 #include "support/SocketPlayer.h"
@@ -44,7 +45,7 @@ void accountFlood(benchmark::State& state) {
     server.finish(SIGTERM);
     log.get();
 }
-BENCHMARK(accountFlood)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+SERVER_BENCHMARK(accountFlood)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // For 5 s, clients on 8 threads open connections to the real program as fast as they can, and send each
 // something that is no packet. Aims: a few log lines a second, and a count of the rest.
@@ -85,6 +86,6 @@ void logFlood(benchmark::State& state) {
     state.counters["connections_failed"] = failed.load();
     state.counters["log_lines"] = static_cast<double>(std::ranges::count(lines, '\n'));
 }
-BENCHMARK(logFlood)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+SERVER_BENCHMARK(logFlood)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ServerBenchmark.h"
 #include "TrialRun.h"
 #include "practice_server/PracticeServer.h"
 #include "support/ServerProgram.h"
@@ -39,6 +40,6 @@ void silentPlayer(benchmark::State& state) {
     for (auto _ : state)
         person.playGame();
 }
-BENCHMARK(silentPlayer)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+SERVER_BENCHMARK(silentPlayer)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
