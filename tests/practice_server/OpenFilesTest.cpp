@@ -510,8 +510,10 @@ TEST_F(OpenFilesParkedCrowdTest, NewcomersInABurstTakeTheLentPlacesRatherThanEac
     std::list<SocketPlayer> newcomers;
     for (int i = 0; i < lent(); ++i)
         newcomers.emplace_back(port(), "127.0.0.1", "127.0.3." + std::to_string(i + 1));
-    for (int i = 0; SocketPlayer & newcomer : newcomers)
-        EXPECT_TRUE(newcomer.signsIn("newcomer " + std::to_string(i))) << "newcomer " << i++;
+    for (int i = 0; SocketPlayer & newcomer : newcomers) {
+        EXPECT_TRUE(newcomer.signsIn("newcomer " + std::to_string(i))) << "newcomer " << i;
+        ++i;
+    }
     EXPECT_TRUE(eventually([&] { return silent.hasEnded(); }));
     EXPECT_EQ(crowdEnded(), 0);
     EXPECT_TRUE(honest->answers());
