@@ -96,6 +96,7 @@ void Renderer::endFrame() {
 void Renderer::draw(const Canvas& canvas, Point corner) {
     clear(colors::kBlack);
     draw(canvas.quads(), canvas.pixelSize().width, corner);
+    shownFrame_ = frame_;
     letGoOfWhatWasNotDrawn(canvas.quads());
 }
 

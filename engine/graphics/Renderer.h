@@ -98,6 +98,8 @@ private:
     std::shared_ptr<SDL_Renderer> renderer_;
     // The pictures that have copies at other sizes, whether or not a frame draws them.
     std::vector<std::weak_ptr<Texture::Upload>> withCopies_;
+    // The last frame that drew, whose picture the screen shows until another frame draws.
+    std::uint64_t shownFrame_ = 0;
     // Counts the frames, so that a picture knows what it was last drawn with; from 1, for 0 is never.
     std::uint64_t frame_ = 1;
     bool madeThisFrame_ = false;

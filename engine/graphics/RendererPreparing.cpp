@@ -377,16 +377,19 @@ void Renderer::letGoOfWhatWasNotDrawn(std::span<const Quad> quads) {
 
 // A picture that no frame draws, such as that of a hidden node, keeps its copies a while, in case it is
 // shown again as it was; a cross-fade, say, shows the next scene's pictures in its own picture of that scene
-// before it draws them itself.
+// before it draws them itself. A copy that the screen shows stays however long the screen holds still, or
+// the frame that ends the stillness, such as a chat bubble's, would wait for the backdrop's picture to be
+// decoded and uploaded again, and hold the decoded pixels, the picture and the copy at once.
 void Renderer::letGoOfCopiesLongNotDrawn() {
+    const auto longNotDrawn = [&](const TextureCopy& copy) {
+        return copy.lastWanted < shownFrame_ && frame_ - copy.lastWanted > kFramesToKeepCopiesNotDrawn;
+    };
     bool freed = false;
     std::erase_if(withCopies_, [&](const std::weak_ptr<Texture::Upload>& held) {
         const std::shared_ptr<Texture::Upload> upload = held.lock();
         if (!Texture::Upload::live(upload))
             return true;
-        freed |= std::erase_if(upload->fitted, [&](const TextureCopy& copy) {
-                     return frame_ - copy.lastWanted > kFramesToKeepCopiesNotDrawn;
-                 }) > 0;
+        freed |= std::erase_if(upload->fitted, longNotDrawn) > 0;
         return upload->fitted.empty();
     });
     if (freed)

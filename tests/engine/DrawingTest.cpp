@@ -476,6 +476,24 @@ TEST_F(BackdropTest, ThatIsHiddenLetsGoOfItsCopySoon) {
     EXPECT_EQ(uploadedBytes(), 0U);
 }
 
+// A screen that holds still shows the backdrop's copy all the while, so the copy stays, and the frame that
+// ends the stillness, as a chat bubble does at a quiet table, draws at once with it.
+TEST_F(BackdropTest, OnAStillScreenKeepsItsCopy) {
+    showBackdrop();
+    ASSERT_TRUE(settle());
+    constexpr int kFramesOfTwoSeconds = 120;
+    for (int frame = 0; frame < kFramesOfTwoSeconds; ++frame)
+        ASSERT_FALSE(View::shared().drawFrame());
+    EXPECT_EQ(uploadedBytes(), bytesOf(1280, 768));
+
+    stage.show(create<ColorLayer>(kRed))->setContentSize({40, 40});
+    EXPECT_TRUE(View::shared().drawFrame());
+    EXPECT_FALSE(View::shared().keepsAnOlderFrame());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(made, 1);
+    expectColors({{{20, 20}, kRed}, {{400, 240}, kBlue}});
+}
+
 // While the copy at a new size is made, as after a resize, the old one stands in for it. Then the old copy
 // goes, and the picture itself once it is not drawn otherwise.
 TEST_F(BackdropTest, AtANewSizeHoldsOnlyTheCopyThatItShows) {
