@@ -69,9 +69,10 @@ void View::pumpEvents() {
     readFrameSize();
 }
 
-void View::readFrameSize() {
+bool View::readFrameSize() {
     const PixelSize pixels = window_->renderer().outputSize();
-    frameSize_ = {std::max(pixels.width, 1), std::max(pixels.height, 1)};
+    const Size size{std::max(pixels.width, 1), std::max(pixels.height, 1)};
+    return std::exchange(frameSize_, size) != size;
 }
 
 namespace {
@@ -90,6 +91,9 @@ constexpr Renderer::Share kFrameShare{std::chrono::milliseconds(8), std::chrono:
 constexpr Renderer::Share kRevealShare{std::chrono::milliseconds(11), std::chrono::milliseconds(11)};
 constexpr Renderer::Share kStillRevealShare{std::chrono::milliseconds(14), std::chrono::milliseconds(14)};
 constexpr std::chrono::milliseconds kRevealWorkEnds{14};
+// A window dragged to a new size may be resized again while a frame is laid out anew for it; after this
+// many layouts the frame is drawn as it is.
+constexpr int kMostLayouts = 3;
 
 } // namespace
 
@@ -118,9 +122,10 @@ bool View::drawFrame() {
         if (readiness == Renderer::Readiness::Lacking && now - waitingSince_.value_or(now) < kLongestWait) {
             waitingSince_ = waitingSince_.value_or(now);
         } else {
+            const bool laidOutAnew = followWindowSize(canvas);
             renderer.draw(canvas, viewport().origin);
             renderer.present();
-            const bool whole = readiness == Renderer::Readiness::Whole;
+            const bool whole = readiness == Renderer::Readiness::Whole && !laidOutAnew;
             shown_ = whole ? std::make_unique<Canvas>(std::move(canvas)) : nullptr;
             waitingSince_.reset();
         }
@@ -132,6 +137,21 @@ bool View::drawFrame() {
     renderer.endFrame();
     frameBegan_.reset();
     return changed;
+}
+
+// The driver draws a frame at the size that the window has when the frame is first drawn on it, which a
+// resize may have changed while the frame was being made: the size is read again just before, and the frame
+// laid out anew at a new one, with the pictures of the old size standing in for those not made at the new.
+bool View::followWindowSize(Canvas& canvas) {
+    bool laidOutAnew = false;
+    for (int layouts = 0; layouts < kMostLayouts; ++layouts) {
+        window_->followResize();
+        if (!readFrameSize())
+            break;
+        canvas = record();
+        laidOutAnew = true;
+    }
+    return laidOutAnew;
 }
 
 bool View::prepareToShow(const Canvas& picture) {

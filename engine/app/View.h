@@ -53,7 +53,8 @@ public:
     // begins with it ends its work on the next scene's pictures, during a change of scene, in time to be
     // drawn.
     void pumpEvents();
-    // Draws the director's scene, unless it looks as it did the last time. A frame that lacks a picture which
+    // Draws the director's scene, unless it looks as it did the last time, at the size that the window has as
+    // it is drawn, which a resize may have changed since the frame began. A frame that lacks a picture which
     // is still being made is not shown for a while, so that the screen keeps the last one. Says whether the
     // frame on the screen is yet to change: it drew, or it waits for a picture.
     bool drawFrame();
@@ -87,7 +88,10 @@ private:
     View();
     ~View();
 
-    void readFrameSize();
+    // Says whether the size changed.
+    bool readFrameSize();
+    // Says whether the frame was laid out anew.
+    bool followWindowSize(Canvas& canvas);
     void prepareWaitingPictures();
     void releaseHiddenPictures(const Canvas& shown);
 

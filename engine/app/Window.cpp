@@ -109,6 +109,10 @@ void Window::pumpEvents() {
         handle(event);
 }
 
+void Window::followResize() {
+    SDL_PumpEvents();
+}
+
 // SDL reports a finger as the mouse, so one path serves both.
 void Window::handle(const SDL_Event& event) {
     switch (event.type) {

@@ -16,6 +16,9 @@ public:
 
     void resize(Size pixels);
     void pumpEvents();
+    // Has SDL take in what the display has said since, so that the renderer knows the window's size of the
+    // moment. The events wait for the next pumpEvents().
+    void followResize();
 
 private:
     void handle(const SDL_Event& event);

@@ -94,7 +94,10 @@ void Renderer::endFrame() {
 }
 
 void Renderer::draw(const Canvas& canvas, Point corner) {
+    // The driver takes the window's size at the first drawing on it after a present. The black goes to it at
+    // once, so that it takes the size that the caller has just read rather than the size at the present.
     clear(colors::kBlack);
+    SDL_RenderFlush(renderer_.get());
     draw(canvas.quads(), canvas.pixelSize().width, corner);
     shownFrame_ = frame_;
     letGoOfWhatWasNotDrawn(canvas.quads());
