@@ -239,7 +239,9 @@ void Director::render(Canvas& canvas) {
             stack_.front()->render(canvas, canvas.baseTransform());
         running_->render(canvas, canvas.baseTransform());
     }
-    lastPicture_ = canvas;
+    // A frame like the last, as most are, costs no copy.
+    if (!lastPicture_ || *lastPicture_ != canvas)
+        lastPicture_ = canvas;
 }
 
 void Director::reset() {
