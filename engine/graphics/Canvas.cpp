@@ -33,6 +33,24 @@ void Canvas::fill(const Rect& target, const Transform& transform, Color color) {
     addQuad(nullptr, {}, target, transform, color, {});
 }
 
+void Canvas::draw(const Canvas& picture) {
+    if (picture.pixels_.width <= 0 || picture.pixels_.height <= 0)
+        return;
+    const float scaleX = static_cast<float>(pixels_.width) / static_cast<float>(picture.pixels_.width);
+    const float scaleY = static_cast<float>(pixels_.height) / static_cast<float>(picture.pixels_.height);
+    const Transform stretch{.a = scaleX, .d = scaleY};
+    if (picture.background_.a > 0)
+        addQuad(nullptr, {}, {0, 0, static_cast<float>(pixels_.width), static_cast<float>(pixels_.height)},
+                {}, picture.background_, {});
+    for (Quad quad : picture.quads_) {
+        for (Point& corner : quad.corners)
+            corner = stretch.apply(corner);
+        quad.clip = stretch.apply(quad.clip).intersected(clip_);
+        if (hasArea(quad.clip))
+            quads_.push_back(std::move(quad));
+    }
+}
+
 void Canvas::addQuad(Texture* texture, const Rect& source, const Rect& target, const Transform& transform,
                      Color color, Blend blend) {
     const bool leavesNoTrace = color.a == 0 && blend == Blend{};

@@ -41,6 +41,8 @@ public:
     void draw(Texture& texture, const Rect& part, const Rect& target, const Transform& transform, Color tint,
               Blend blend = {});
     void fill(const Rect& target, const Transform& transform, Color color);
+    // Draws what another canvas recorded, stretched over this one should their sizes differ.
+    void draw(const Canvas& picture);
 
     // The pixels outside which nothing is drawn.
     Rect clip() const { return clip_; }

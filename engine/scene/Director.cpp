@@ -111,11 +111,18 @@ void Director::showRequestedScene() {
     revealWaited_ = 0;
     const Ref<Scene> next = stack_.back();
 
+    // The transition begins from what was last shown. The old scene, told that it has been left, may already
+    // show less, or nothing. What was never drawn is drawn now.
+    std::optional<Canvas> lastPicture = std::exchange(lastPicture_, std::nullopt);
+    origin_.reset();
     retire(std::exchange(outgoing_, nullptr));
-    if (transition_ && running_ != next)
+    if (transition_ && running_ != next) {
         outgoing_ = running_;
-    else
+        if (outgoing_)
+            origin_ = lastPicture ? std::move(lastPicture) : frameOf(*outgoing_);
+    } else {
         retire(running_);
+    }
 
     running_ = next;
     next->enterStage();
@@ -134,8 +141,10 @@ void Director::advanceTransition(float seconds) {
     bool showedOrigin = transition_->showsOrigin(transitionProgress());
     const auto moveTo = [&](double time) {
         transitionTime_ = time;
-        if (showedOrigin && !transition_->showsOrigin(transitionProgress()))
+        if (showedOrigin && !transition_->showsOrigin(transitionProgress())) {
+            forgetOrigin();
             unloadAllBut(*transition_->destination());
+        }
         showedOrigin = transition_->showsOrigin(transitionProgress());
     };
     const double next = transitionTime_ + seconds;
@@ -151,6 +160,7 @@ void Director::advanceTransition(float seconds) {
     if (transitionTime_ + kTimeTolerance < transition_->duration())
         return;
     transition_ = nullptr;
+    forgetOrigin();
     retire(std::exchange(outgoing_, nullptr));
     running_->endEnterTransition();
 
@@ -185,7 +195,7 @@ bool Director::prepareReveal(float seconds) {
         transition_->revealsDestinationAt() * duration + std::max<double>(seconds, animationInterval_);
     const double firstSeen = duration > 0 ? std::min(1.0, next / duration) : 1;
     Canvas frame = screen->newFrame();
-    transition_->compose(frame, outgoing_, static_cast<float>(firstSeen));
+    transition_->compose(frame, origin(), static_cast<float>(firstSeen));
     return screen->prepareToShow(frame);
 }
 
@@ -194,6 +204,12 @@ float Director::transitionProgress() const {
         return 1;
     const double duration = transition_->duration();
     return static_cast<float>(duration > 0 ? transitionTime_ / duration : 1);
+}
+
+// The pictures that were last recorded showed it too.
+void Director::forgetOrigin() {
+    origin_.reset();
+    lastPicture_.reset();
 }
 
 void Director::retire(Ref<Scene> scene) {
@@ -207,6 +223,7 @@ void Director::retire(Ref<Scene> scene) {
 
 void Director::clearStage() {
     const auto scenes = std::exchange(stack_, {});
+    forgetOrigin();
     retire(std::exchange(outgoing_, nullptr));
     retire(std::exchange(running_, nullptr));
     stack_.clear();
@@ -216,12 +233,15 @@ void Director::clearStage() {
 
 void Director::render(Canvas& canvas) {
     if (transition_) {
-        transition_->compose(canvas, outgoing_, transitionProgress());
+        transition_->compose(canvas, origin(), transitionProgress());
     } else if (running_) {
         if (stack_.size() > 1 && running_ != stack_.front())
             stack_.front()->render(canvas, canvas.baseTransform());
         running_->render(canvas, canvas.baseTransform());
     }
+    // A frame like the last, as most are, costs no copy.
+    if (!lastPicture_ || *lastPicture_ != canvas)
+        lastPicture_ = canvas;
 }
 
 void Director::reset() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Canvas.h"
 #include "engine/scene/Scene.h"
 
 #include <chrono>
@@ -54,7 +55,8 @@ public:
     void advance(float seconds);
     // Carries out a pending scene change now instead of in the next frame. Not for use inside callbacks.
     void showRequestedScene();
-    // Records what is on the stage.
+    // Records what is on the stage. The last picture recorded is kept until the next scene change, which
+    // begins from it.
     void render(Canvas& canvas);
 
     // Drops all scenes and touch receivers at once and returns to the state before launch.
@@ -68,12 +70,19 @@ private:
     bool isReadyToReveal(float seconds);
     bool preparesAhead() const;
     bool prepareReveal(float seconds);
+    const Canvas* origin() const { return origin_ ? &*origin_ : nullptr; }
+    // Lets go of the pictures of the old scene, which is no longer shown.
+    void forgetOrigin();
     void retire(Ref<Scene> scene);
     void clearStage();
 
     Array<Scene> stack_;
     Ref<Scene> running_;
     Ref<Scene> outgoing_;
+    // What render() last recorded, since the last scene change.
+    std::optional<Canvas> lastPicture_;
+    // The old scene as it was last shown, which the transition shows in its place.
+    std::optional<Canvas> origin_;
     Ref<Transition> transition_;
     Ref<Transition> nextTransition_;
     double transitionTime_ = 0;

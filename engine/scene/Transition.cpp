@@ -15,17 +15,20 @@ Color faded(Color color, float opacity) {
 } // namespace
 
 // Under black, neither scene is drawn: the destination's pictures may not be ready yet.
-void FadeTransition::compose(Canvas& canvas, Scene* origin, float progress) {
+void FadeTransition::compose(Canvas& canvas, const Canvas* origin, float progress) {
     const Color black = faded(colors::kBlack, 1 - std::abs(2 * progress - 1));
-    Scene* shown = showsOrigin(progress) ? origin : destination();
-    if (shown && black.a < 255)
-        shown->render(canvas, canvas.baseTransform());
+    if (black.a < 255) {
+        if (!showsOrigin(progress))
+            destination()->render(canvas, canvas.baseTransform());
+        else if (origin)
+            canvas.draw(*origin);
+    }
     canvas.fill(canvas.area(), canvas.baseTransform(), black);
 }
 
-void CrossFadeTransition::compose(Canvas& canvas, Scene* origin, float progress) {
+void CrossFadeTransition::compose(Canvas& canvas, const Canvas* origin, float progress) {
     if (origin)
-        origin->render(canvas, canvas.baseTransform());
+        canvas.draw(*origin);
 
     // The destination fades in as one picture, or its parts would show through each other.
     Canvas picture(canvas.pixelSize(), canvas.density());

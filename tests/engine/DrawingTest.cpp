@@ -288,6 +288,74 @@ TEST_F(DrawingTest, ACrossFadeWaitsForTheNewScenesPicturesBeforeItStarts) {
     expectColors({{{400, 240}, {127, 0, 127}}});
 }
 
+// A scene that is left may let go of its nodes before the change of scene is asked for, as the pages of the
+// lobby do. The transition shows it all the same as the screen last showed it, and lets go of its pictures
+// once it no longer shows it.
+class TransitionFromALeftScene : public DrawingTest {
+protected:
+    static constexpr Point kFilePicture{200, 240};
+    static constexpr Point kOwnPicture{600, 240};
+    static constexpr Color kGreen{0, 255, 0};
+
+    // Shows a scene of a red picture of the files and a green one of its own, which nothing but its sprite
+    // holds, and empties it.
+    void SetUp() override {
+        writePicture("old.png", {100, 100}, kRed);
+        View::shared().open(Surface::OffScreen);
+        auto* scene = create<Scene>();
+        scene->addChild(create<Sprite>("old.png"), {.at = kFilePicture});
+        auto* own = create<Texture>(PixelSize{200, 200}, kPictureDensity, [] {
+            return Image({200, 200}, kGreen);
+        });
+        ownPicture = own;
+        scene->addChild(create<Sprite>(own), {.at = kOwnPicture});
+        stage.run(scene);
+        ASSERT_TRUE(settle());
+        scene->removeAllChildren();
+    }
+
+    bool holdsTheFilePicture() { return TextureCache::shared().texture("old.png")->isOnGraphicsCard(); }
+
+    Weak<Texture> ownPicture;
+};
+
+// While the cross-fade waits for the new scene's pictures it shows the old scene whole, not a black frame,
+// and the new scene then comes in over it rather than out of the black.
+TEST_F(TransitionFromALeftScene, ACrossFadeMixesTheNewSceneIntoTheOldOneAsItWasShown) {
+    GatedPicture next(kBlue);
+    Scene* destination = plainScene(kBlue);
+    destination->addChild(create<Sprite>(next.texture()), {.at = {400, 400}});
+    const Ref<Transition> fade = create<CrossFadeTransition>(1, destination);
+    stage.run(fade);
+    View::shared().drawFrame();
+    expectColors({{kFilePicture, kRed}, {kOwnPicture, kGreen}});
+
+    next.open();
+    ASSERT_TRUE(stage.waitUntil([&] { return next.texture()->isOnGraphicsCard(); }, kPatience));
+    Director::shared().advance(0.5f);
+    expectColors({{kFilePicture, {127, 0, 127}}, {kOwnPicture, {0, 127, 127}}});
+    EXPECT_TRUE(ownPicture);
+
+    stage.finishTransition();
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(ownPicture);
+    EXPECT_FALSE(holdsTheFilePicture());
+}
+
+// In a window whose size changed meanwhile, the old scene's picture is stretched over the new one.
+TEST_F(TransitionFromALeftScene, AFadeDarkensTheOldSceneAsItWasShownThenLetsItGo) {
+    stage.resizeWindow(1000, 300);
+    const Ref<Transition> fade = create<FadeTransition>(1, plainScene(kBlue));
+    stage.run(fade);
+    Director::shared().advance(0.25f);
+    expectColors({{kFilePicture, {127, 0, 0}}, {kOwnPicture, {0, 127, 0}}, {{400, 240}, kBlack}});
+
+    Director::shared().advance(0.3f);
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(ownPicture);
+    EXPECT_FALSE(holdsTheFilePicture());
+}
+
 // The pictures that a cross-fade waits for are drawn into textures of their own, in frames that show nothing
 // new. The window's frames keep the window's size all the while, and so never show a small copy of the
 // scene on black.

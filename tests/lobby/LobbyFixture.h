@@ -13,6 +13,8 @@ using support::LobbyPeer;
 // The whole application and a peer for it to sign in to.
 class LobbyFixture : public testing::Test {
 protected:
+    explicit LobbyFixture(support::StageOptions options = {}) : game(options) {}
+
     void reachHall() { game.reachHall(peer.port()); }
 
     // A request that the lobby never makes. Once it is answered, the peer has had every earlier request, and

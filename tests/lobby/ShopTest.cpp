@@ -1,10 +1,12 @@
 #include "lobby/LobbyFixture.h"
 
+#include "engine/app/View.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/widgets/CustomUIHelper.h"
 #include "lobby/shop/MarketplaceScene.h"
 #include "lobby/shop/Price.h"
 
+#include <algorithm>
 #include <climits>
 
 using namespace engine;
@@ -26,6 +28,8 @@ TEST(Price, IsTheNumberAtTheStartOfTheText) {
 
 class Shop : public LobbyFixture {
 protected:
+    using LobbyFixture::LobbyFixture;
+
     void SetUp() override {
         reachHall();
         takeHostCalls();
@@ -110,6 +114,29 @@ TEST_F(Shop, AReturnFromTheBackgroundDuringTheWaitGivesOneList) {
     peer.send(LobbyPeer::goods({"100"}));
     game.settleOn(SceneNames::kMarketplace);
     EXPECT_THAT(game.findAll<ScrollView>(), SizeIs(1));
+}
+
+class DrawnShop : public Shop {
+protected:
+    DrawnShop() : Shop({.drawEveryFrame = true}) {}
+};
+
+// The shop lets go of its nodes as soon as it is left. The hall's cross-fade begins all the same from the
+// shop as the screen showed it, not from a black frame.
+TEST_F(DrawnShop, GivesWayToTheHallFromItsLastPicture) {
+    enter();
+    const Image shown = game.screenshot();
+    const Point middle = View::shared().toPixel({400, 240});
+    ASSERT_NE(shown.at(middle.x, middle.y), colors::kBlack);
+
+    game.pressBack();
+    ASSERT_TRUE(Director::shared().isChangingScene());
+    const Image first = game.screenshot();
+    ASSERT_EQ(first.size(), shown.size());
+    EXPECT_TRUE(
+        std::equal(shown.data(), shown.data() + shown.size().width * shown.size().height, first.data()))
+        << "the cross-fade's first frame is not the shop as it was shown";
+    game.settleOn(SceneNames::kHall);
 }
 
 TEST_F(Shop, AConfirmedPurchaseFormIsSentAsATextMessage) {
