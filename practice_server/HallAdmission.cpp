@@ -77,9 +77,11 @@ Hall::Admission Hall::makeRoom(const Origin& newcomer, bool mayOverdraw) {
     for (;;) {
         const Choice choice = leaverFor(newcomer);
         Admission lending = Admission::NobodyMayGo;
-        if (!choice.leaving && mayOverdraw && choice.lender &&
-            (lending = overdraw(newcomer, *choice.lender)) == Admission::Made)
-            return Admission::Made;
+        if (!choice.leaving && mayOverdraw && choice.lender) {
+            lending = overdraw(newcomer, *choice.lender);
+            if (lending == Admission::Made)
+                return Admission::Made;
+        }
         Guest* const leaving = choice.leaving ? choice.leaving : choice.longestWaiting;
         if (!leaving)
             return lending;

@@ -37,6 +37,17 @@ std::string householdAddress(int player) {
 // How long after connecting a far player signs in.
 constexpr std::chrono::milliseconds kFarSignIn(250);
 
+// A player of the crowd that fills the server from 127.0.0.2, seated in the first room. False, and the
+// benchmark skipped, when the server would not let him in.
+bool seatCrowdPlayer(benchmark::State& state, SocketPlayer& player, const std::string& identity) {
+    if (!player.signsIn(identity)) {
+        state.SkipWithError("the crowd could not fill the server");
+        return false;
+    }
+    player.enter(0);
+    return true;
+}
+
 int ended(const std::list<SocketPlayer>& players) {
     return static_cast<int>(std::ranges::count_if(players, &SocketPlayer::hasEnded));
 }
@@ -246,14 +257,10 @@ void burstAtTheDeal(benchmark::State& state) {
     ServerProgram server({"--port", "0", "--data-dir", folder.path()}, openFiles);
     auto log = std::async(std::launch::async, [&] { return server.readAll(); });
     std::list<SocketPlayer> crowd;
-    for (int i = 0; i < places; ++i) {
-        SocketPlayer& player = crowd.emplace_back(server.port(), "127.0.0.1", "127.0.0.2");
-        if (!player.signsIn("seated " + std::to_string(i))) {
-            state.SkipWithError("the crowd could not fill the server");
+    for (int i = 0; i < places; ++i)
+        if (!seatCrowdPlayer(state, crowd.emplace_back(server.port(), "127.0.0.1", "127.0.0.2"),
+                             "seated " + std::to_string(i)))
             return;
-        }
-        player.enter(0);
-    }
 
     std::list<SocketPlayer> newcomers;
     std::vector<char> letIn(newcomerCount);
@@ -398,11 +405,8 @@ void parkedCrowd(benchmark::State& state) {
     auto log = std::async(std::launch::async, [&] { return server.readAll(); });
     for (ParkedPlayer& parked : crowd) {
         parked.player = std::make_unique<SocketPlayer>(server.port(), "127.0.0.1", "127.0.0.2");
-        if (!parked.player->signsIn(parked.identity)) {
-            state.SkipWithError("the crowd could not fill the server");
+        if (!seatCrowdPlayer(state, *parked.player, parked.identity))
             return;
-        }
-        parked.player->enter(0);
     }
     std::atomic<bool> isStopping = false;
     std::atomic<int> dealt = 0;
